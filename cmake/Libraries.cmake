@@ -1,14 +1,38 @@
 # The library targets, in build order. Each folder may use only the folders above it.
 
-kelvarn_library(kelvarn_core src/core DEPS Threads::Threads)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(fmt REQUIRED)
 
-kelvarn_library(kelvarn_engine src/engine DEPS kelvarn_core)
+kelvarn_library(kelvarn_core src/core DEPS Threads::Threads)
+kelvarn_library(kelvarn_engine src/engine DEPS kelvarn_core fmt::fmt ZLIB::ZLIB PkgConfig::ICU)
+kelvarn_library(kelvarn_fw src/engine/fw DEPS kelvarn_engine PkgConfig::SDL2 PkgConfig::EPOXY PNG::PNG)
+kelvarn_library(kelvarn_sound src/engine/sound DEPS kelvarn_engine)
+kelvarn_library(kelvarn_model src/model DEPS kelvarn_engine)
+kelvarn_library(kelvarn_copy src/copy DEPS kelvarn_model)
+
+# Everything linked together: the program, the tools and the cross-folder tests use this.
+add_library(kelvarn_all INTERFACE)
+target_link_libraries(kelvarn_all INTERFACE kelvarn_copy kelvarn_model kelvarn_sound kelvarn_fw kelvarn_engine kelvarn_core)
 
 # The executable.
 add_executable(kelvarn src/app/main.cpp)
-target_link_libraries(kelvarn PRIVATE kelvarn_engine)
+target_link_libraries(kelvarn PRIVATE kelvarn_all)
 target_compile_options(kelvarn PRIVATE ${KELVARN_WARNINGS})
 set_target_properties(kelvarn PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# Tools: one program per tools/*.cpp.
+file(GLOB _tools CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/*.cpp)
+foreach(_tool ${_tools})
+  get_filename_component(_name ${_tool} NAME_WE)
+  add_executable(${_name} ${_tool})
+  target_link_libraries(${_name} PRIVATE kelvarn_all)
+  target_compile_options(${_name} PRIVATE ${KELVARN_WARNINGS})
+  set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endforeach()
 
 if(KELVARN_TESTS)
   enable_testing()
@@ -16,14 +40,22 @@ if(KELVARN_TESTS)
   include(GoogleTest)
   kelvarn_tests(test_core core DEPS kelvarn_core)
   kelvarn_tests(test_engine engine DEPS kelvarn_engine)
+  kelvarn_tests(test_fw engine/fw DEPS kelvarn_fw)
+  kelvarn_tests(test_sound engine/sound DEPS kelvarn_sound)
+  kelvarn_tests(test_model model DEPS kelvarn_model)
+  kelvarn_tests(test_copy copy DEPS kelvarn_copy)
+  kelvarn_tests(test_app app DEPS kelvarn_all)
 endif()
 
+# Benchmarks: bench/<folder>_*.cpp become bench_<folder>.
 if(KELVARN_BENCH)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
-    file(GLOB _core_bench CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/core_*.cpp)
-    if(_core_bench)
-      kelvarn_bench(bench_core SOURCES ${_core_bench} DEPS kelvarn_core)
-    endif()
+    foreach(_folder core engine fw sound model copy)
+      file(GLOB _b CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/${_folder}_*.cpp)
+      if(_b)
+        kelvarn_bench(bench_${_folder} SOURCES ${_b} DEPS kelvarn_all)
+      endif()
+    endforeach()
   endif()
 endif()

@@ -130,3 +130,22 @@ TEST(Asserts, FailedAssertRaisesWithPrefix) {
     }
     EXPECT_NO_THROW(utils::assert_null(std::make_shared<int>(1), "present"));
 }
+
+#include "core/enum_info.h"
+namespace StoneFinchGames::CommonLib {
+enum class SampleEnum : int32_t { a = 0, b = 1, alias = 1, c = -1 };
+template <>
+struct EnumTraits<SampleEnum> {
+    static constexpr EnumMember members[] = {{"a", 0}, {"b", 1}, {"alias", 1}, {"c", -1}};
+    static constexpr const char* full_name = "StoneFinchGames.CommonLib.SampleEnum";
+};
+}  // namespace StoneFinchGames::CommonLib
+
+TEST(EnumInfo, DescribesDeclaredMembers) {
+    const EnumInfo& info = enum_info<SampleEnum>();
+    EXPECT_EQ(info.full_name, "StoneFinchGames.CommonLib.SampleEnum");
+    EXPECT_TRUE(info.is_declared(-1));
+    EXPECT_FALSE(info.is_declared(2));
+    EXPECT_EQ(info.name_of(1), "b");
+    EXPECT_EQ(info.value_of("alias"), 1);
+}
