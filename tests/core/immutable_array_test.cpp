@@ -65,10 +65,11 @@ TEST(ImmutableArray, WritesThroughOneCopyAreNotSeenThroughAnother) {
     EXPECT_EQ(items(c), (std::vector<int32_t>{2, 3, 4}));
     EXPECT_EQ(items(a), (std::vector<int32_t>{1, 2}));
     ImmutableArray_s<int32_t> d = a;
-    d.remove_at(1);
-    EXPECT_EQ(items(a), (std::vector<int32_t>{1, 2}));
+    d.remove_at(0);
+    EXPECT_EQ(items(d), (std::vector<int32_t>{2}));
+    EXPECT_EQ(items(a), (std::vector<int32_t>{1, 2}));  // the shared array is not shifted in place
     d.resize(3);
-    EXPECT_EQ(items(d), (std::vector<int32_t>{1, 0, 0}));
+    EXPECT_EQ(items(d), (std::vector<int32_t>{2, 0, 0}));
     d.clear();
     EXPECT_TRUE(d.items.IsNull());
 }

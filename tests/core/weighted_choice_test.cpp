@@ -70,6 +70,15 @@ TEST(WeightedChoice, ImmediateModeTakesExactlyOneDraw) {
     EXPECT_EQ(utils::im_get_random_end(top), 12);
     EXPECT_EQ(top.draws, 1);
 
+    // After a pick the running total holds the partial sum up to the winner.
+    ScriptedDraws low{{0}};
+    utils::im_get_random_begin();
+    utils::im_get_random_add(1, 5);
+    utils::im_get_random_add(2, 5);
+    EXPECT_EQ(utils::im_get_random_total(), 10);
+    EXPECT_EQ(utils::im_get_random_end(low), 1);
+    EXPECT_EQ(utils::im_get_random_total(), 5);
+
     utils::im_get_random_begin();
     utils::im_get_random_add(1, 0);
     utils::im_get_random_add(2, 0);
