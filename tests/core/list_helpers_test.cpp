@@ -155,7 +155,8 @@ TEST(ListHelpers, SearchesByValueTestNameAndType) {
     EXPECT_EQ(utils::get_where(arr, [](int32_t v) { return v > 4; }), 5);
     EXPECT_EQ(utils::get_where(arr, [](int32_t v) { return v > 5; }), 0);
     int32_t found = -1;
-    EXPECT_FALSE(utils::try_get_where(arr, [](int32_t v) { return v > 5; }, found));
+    EXPECT_FALSE(utils::try_get_where(
+        arr, [](int32_t v) { return v > 5; }, found));
     EXPECT_EQ(found, 0);
     EXPECT_EQ(utils::get_where_with_starting_index(List<int32_t>{4, 5, 4, 6}, 1, is4), 4);
     EXPECT_EQ(utils::get_where_with_starting_index(List<int32_t>{4}, 1, is4), 0);
