@@ -566,7 +566,7 @@ template <class T>
 void swap_at(const List<T>& list, int32_t i, int32_t j) {
     const int32_t n = list.Count();
     if (i < 0 || i >= n || j < 0 || j >= n) throw_index_out_of_range();
-    swap(list[i], list[j]);
+    utils::swap(list[i], list[j]);
 }
 template <class T>
 void set_last(const Array<T>& arr, const T& value) {
@@ -739,7 +739,7 @@ void shuffle(const List<T>& list, G& generator) {
     const int32_t n = list.count_or_zero();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t j = detail::draw_exclusive(generator, i, n);
-        swap(list[i], list[j]);
+        utils::swap(list[i], list[j]);
     }
 }
 

@@ -96,6 +96,16 @@ TEST(ListHelpers, ShuffleTakesOneDrawPerElementAndRepeatsForASeed) {
         return std::make_pair(items(l), r.get_int());
     };
     EXPECT_EQ(shuffled(42), shuffled(42));
+
+    // Reference elements move as references.
+    auto x = make<Base>();
+    auto y = make<Base>();
+    List<Ptr<Base>> refs{x, y};
+    ScriptedDraws first{{0, 0}};
+    utils::shuffle(refs, first);
+    EXPECT_EQ(refs[0], x);
+    utils::swap_at(refs, 0, 1);
+    EXPECT_EQ(refs[0], y);
     RandomGenerator r;
     r.init(42);
     for (int32_t i = 0; i < 20; ++i) (void)r.get_int();
