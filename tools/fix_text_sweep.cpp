@@ -46,14 +46,16 @@ int main(int argc, char** argv) {
                 }
                 if (back.raw != f.raw) {
                     std::lock_guard<std::mutex> lock(print_lock);
-                    std::printf("\nFAIL raw %d text \"%s\" reads back as raw %d\n", f.raw, text.c_str(), back.raw);
+                    std::printf("\nFAIL raw %d text \"%s\" reads back as raw %d\n", f.raw, text.c_str(),
+                                back.raw);
                     failed = true;
                     return;
                 }
             }
             uint64_t d = done_chunks.fetch_add(1) + 1;
             std::lock_guard<std::mutex> lock(print_lock);
-            std::printf("\r%3u%% (%llu of %llu raw values)", static_cast<unsigned>(d * 100 / (kTotal / kChunk)),
+            std::printf("\r%3u%% (%llu of %llu raw values)",
+                        static_cast<unsigned>(d * 100 / (kTotal / kChunk)),
                         static_cast<unsigned long long>(d * kChunk), static_cast<unsigned long long>(kTotal));
             std::fflush(stdout);
         }

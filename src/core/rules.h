@@ -41,7 +41,7 @@ enum class BoolOverrideEnum : int32_t {
 
 template <>
 struct EnumTraits<ComparisonEnum> {
-    static constexpr EnumMember members[] = {{"none", 0},          {"greater", 1},       {"lesser", 2},
+    static constexpr EnumMember members[] = {{"none", 0},           {"greater", 1},       {"lesser", 2},
                                              {"greaterOrEqual", 3}, {"lesserOrEqual", 4}, {"equal", 5},
                                              {"notEqual", 6}};
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.ComparisonEnum";
@@ -74,7 +74,9 @@ Fix combine(Fix a, Fix b, CombinationEnum combination, Fix unused = Fix::Zero);
 bool apply_override(bool value, BoolOverrideEnum override_);
 
 // (flags & flag) == flag: a flag of 0 is always present.
-constexpr bool has_flag(int32_t flags, int32_t flag) { return (flags & flag) == flag; }
+constexpr bool has_flag(int32_t flags, int32_t flag) {
+    return (flags & flag) == flag;
+}
 
 // True when both are absent or both have exactly the same run-time type.
 template <class A, class B>

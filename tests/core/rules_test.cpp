@@ -7,7 +7,9 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix I(int32_t n) { return Fix::from_int(n); }
+Fix I(int32_t n) {
+    return Fix::from_int(n);
+}
 struct Base {
     virtual ~Base() = default;
 };
@@ -15,7 +17,11 @@ struct Derived : Base {};
 }  // namespace
 
 TEST(Rules, CompareTable) {
-    struct Case { ComparisonEnum c; int32_t a, b; bool expected; };
+    struct Case {
+        ComparisonEnum c;
+        int32_t a, b;
+        bool expected;
+    };
     const Case cases[] = {
         {ComparisonEnum::greater, 3, 2, true},        {ComparisonEnum::greater, 2, 2, false},
         {ComparisonEnum::lesser, 1, 2, true},         {ComparisonEnum::lesser, 2, 2, false},
@@ -39,7 +45,11 @@ TEST(Rules, CompareNoneGivesTheCallersAnswer) {
 }
 
 TEST(Rules, CombineTable) {
-    struct Case { CombinationEnum c; int32_t a, b, int_result; double fix_result; };
+    struct Case {
+        CombinationEnum c;
+        int32_t a, b, int_result;
+        double fix_result;
+    };
     const Case cases[] = {
         {CombinationEnum::none, 5, 3, 5, 5},       {CombinationEnum::replace, 5, 3, 3, 3},
         {CombinationEnum::add, 5, 3, 8, 8},        {CombinationEnum::substract, 5, 3, 2, 2},
@@ -49,7 +59,8 @@ TEST(Rules, CombineTable) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(utils::combine(c.a, c.b, c.c), c.int_result) << static_cast<int>(c.c);
-        EXPECT_EQ(static_cast<double>(utils::combine(I(c.a), I(c.b), c.c)), c.fix_result) << static_cast<int>(c.c);
+        EXPECT_EQ(static_cast<double>(utils::combine(I(c.a), I(c.b), c.c)), c.fix_result)
+            << static_cast<int>(c.c);
     }
 }
 
@@ -150,7 +161,10 @@ TEST(FixModifier, ExecuteCombinesIntoTheVariable) {
     EXPECT_EQ(v, I(7));
     FixModifier_s(I(3)).execute(v);
     EXPECT_EQ(v, I(3));
-    struct Case { CombinationEnum c; Fix start, operand, expected; };
+    struct Case {
+        CombinationEnum c;
+        Fix start, operand, expected;
+    };
     const Case cases[] = {
         {CombinationEnum::add, Fix::MaxValue, Fix::One, Fix::MaxValue},
         {CombinationEnum::substract, Fix::MinValue, Fix::One, Fix(0x7FFF0000)},
