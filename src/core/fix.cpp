@@ -15,6 +15,14 @@ bool is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// The white space .NET's integer parse accepts around the digits: tab to carriage return and space.
+std::string_view trim_ascii(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && is_white_space(s[b])) ++b;
+    while (e > b && is_white_space(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
 std::string_view trim(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && is_white_space(s[b])) ++b;
@@ -38,7 +46,7 @@ std::string_view trim(std::string_view s) {
 // A signed decimal integer as .NET's integer parse reads it: white space around, one leading
 // sign, ASCII digits only.
 int64_t parse_integer(std::string_view s, int64_t min, int64_t max, const char* type_name) {
-    s = trim(s);
+    s = trim_ascii(s);
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
