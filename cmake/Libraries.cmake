@@ -59,3 +59,5 @@ if(KELVARN_BENCH)
     endforeach()
   endif()
 endif()
+
+include(cmake/BuildRevision.cmake)
