@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/enum_info.h"
+#include "core/log.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -459,6 +460,14 @@ struct EnumTraits<KeyboardKeyEnum> {
                                              {"Pa1", 253},
                                              {"OemClear", 254}};
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.KeyboardKeyEnum";
+};
+
+// The importance levels of the log (declared with the logging routine).
+template <>
+struct EnumTraits<LogImportanceEnum> {
+    static constexpr EnumMember members[] = {{"info", 0},  {"debug", 1}, {"warning", 2},
+                                             {"error", 3}, {"fatal", 4}, {"count", 5}};
+    static constexpr const char* full_name = "StoneFinchGames.CommonLib.LogImportanceEnum";
 };
 
 }  // namespace StoneFinchGames::CommonLib
