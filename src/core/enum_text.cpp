@@ -6,8 +6,10 @@ namespace StoneFinchGames::CommonLib {
 
 int32_t get_text_flags(TextAlignEnum align, TextVAlignEnum v_align, bool wrap, bool mirrored) {
     if (mirrored) {
-        if (align == TextAlignEnum::left) align = TextAlignEnum::right;
-        else if (align == TextAlignEnum::right) align = TextAlignEnum::left;
+        if (align == TextAlignEnum::left)
+            align = TextAlignEnum::right;
+        else if (align == TextAlignEnum::right)
+            align = TextAlignEnum::left;
     }
     int32_t flags = static_cast<int32_t>(align) | static_cast<int32_t>(v_align);
     if (wrap) flags |= static_cast<int32_t>(TextFlagEnum::wrap);

@@ -72,9 +72,13 @@ const EnumNames& names_of(const EnumInfo& info) {
 
 }  // namespace
 
-Array<String> get_enum_name_array(const EnumInfo& info) { return names_of(info).names; }
+Array<String> get_enum_name_array(const EnumInfo& info) {
+    return names_of(info).names;
+}
 
-Array<String> get_enum_sorted_name_array(const EnumInfo& info) { return names_of(info).sorted_names; }
+Array<String> get_enum_sorted_name_array(const EnumInfo& info) {
+    return names_of(info).sorted_names;
+}
 
 std::optional<int32_t> get_enum_value_by_name(const EnumInfo& info, const String& name) {
     for (const auto& [n, v] : names_of(info).value_by_name)

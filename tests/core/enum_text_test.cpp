@@ -10,12 +10,18 @@ TEST(KeyboardKeyDisplay, MouseButtonsShowFixedTextsOtherKeysTheirLocalisationKey
         const char* text;
     };
     const Case cases[] = {
-        {KeyboardKeyEnum::MouseLeftButton, "M1"},   {KeyboardKeyEnum::MouseRightButton, "M2"},
-        {KeyboardKeyEnum::Attn, "M2"},              {KeyboardKeyEnum::MouseMiddleButton, "M3"},
-        {KeyboardKeyEnum::Exsel, "M4"},             {KeyboardKeyEnum::MouseXButton2, "M5"},
-        {KeyboardKeyEnum::OemEnlW, "KEYS_OEMENLW"}, {KeyboardKeyEnum::Play, "KEYS_PLAY"},
-        {KeyboardKeyEnum::Escape, "KEYS_ESCAPE"},   {KeyboardKeyEnum::LeftShift, "KEYS_LEFTSHIFT"},
-        {KeyboardKeyEnum::OemPlus, "KEYS_OEMPLUS"}, {KeyboardKeyEnum::D1, "KEYS_D1"},
+        {KeyboardKeyEnum::MouseLeftButton, "M1"},
+        {KeyboardKeyEnum::MouseRightButton, "M2"},
+        {KeyboardKeyEnum::Attn, "M2"},
+        {KeyboardKeyEnum::MouseMiddleButton, "M3"},
+        {KeyboardKeyEnum::Exsel, "M4"},
+        {KeyboardKeyEnum::MouseXButton2, "M5"},
+        {KeyboardKeyEnum::OemEnlW, "KEYS_OEMENLW"},
+        {KeyboardKeyEnum::Play, "KEYS_PLAY"},
+        {KeyboardKeyEnum::Escape, "KEYS_ESCAPE"},
+        {KeyboardKeyEnum::LeftShift, "KEYS_LEFTSHIFT"},
+        {KeyboardKeyEnum::OemPlus, "KEYS_OEMPLUS"},
+        {KeyboardKeyEnum::D1, "KEYS_D1"},
         {KeyboardKeyEnum::None, "KEYS_NONE"},
     };
     for (const auto& c : cases) EXPECT_EQ(utils::get_keyboard_key_display_key(c.key), c.text) << c.text;
@@ -25,7 +31,8 @@ TEST(KeyboardKeyDisplay, MouseButtonsShowFixedTextsOtherKeysTheirLocalisationKey
 }
 
 TEST(EnumOptionLabel, IsUpperSimpleNameThenUpperMemberName) {
-    EXPECT_EQ(get_enum_option_label(GamePadDisplayTypeEnum::Playstation4), "GAMEPADDISPLAYTYPEENUM_PLAYSTATION4");
+    EXPECT_EQ(get_enum_option_label(GamePadDisplayTypeEnum::Playstation4),
+              "GAMEPADDISPLAYTYPEENUM_PLAYSTATION4");
     EXPECT_EQ(get_enum_option_label(SpritePixelStyleEnum::imperfectPixelArt),
               "SPRITEPIXELSTYLEENUM_IMPERFECTPIXELART");
     EXPECT_EQ(get_enum_option_label(static_cast<SpritePixelStyleEnum>(7)), "SPRITEPIXELSTYLEENUM_7");

@@ -56,7 +56,8 @@ TEST(EnumNames, ValueOrderNotDeclarationOrder) {
     EXPECT_EQ(keys.Length(), 165);
     EXPECT_EQ(keys[0], "None");
     EXPECT_EQ(keys[keys.Length() - 1], "OemClear");
-    EXPECT_EQ(reflection::get_enum_value_by_name<KeyboardKeyEnum>("MouseXButton2"), KeyboardKeyEnum::EraseEof);
+    EXPECT_EQ(reflection::get_enum_value_by_name<KeyboardKeyEnum>("MouseXButton2"),
+              KeyboardKeyEnum::EraseEof);
 }
 
 TEST(EnumNames, SortedArrayUsesCultureOrderAndIsCached) {
@@ -73,6 +74,7 @@ TEST(EnumNames, SortedArrayUsesCultureOrderAndIsCached) {
 TEST(EnumNames, NameKeepsItsOwnValueWhenCountIsNotTheLastValue) {
     // Pairing the count-less name array with the full value list by position would give "a" the value
     // of "count"; each name keeps its own value instead.
-    EXPECT_EQ(to_vector(reflection::get_enum_name_array<CountFirstEnum>()), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(to_vector(reflection::get_enum_name_array<CountFirstEnum>()),
+              (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(reflection::get_enum_value_by_name<CountFirstEnum>("a"), CountFirstEnum::a);
 }
