@@ -143,3 +143,47 @@ float interpolate(float p, CurveKeyTypeEnum function) {
 }
 
 }  // namespace StoneFinchGames::CommonLib::easings
+
+#include "core/fix_math.h"
+#include "core/log.h"
+
+namespace StoneFinchGames::CommonLib::easings {
+
+namespace {
+// p^3 - p sin(p pi), all products rounded.
+Fix back_fix(Fix p) { return (p * p) * p - p * math::sin_radians(p * Fix::pi); }
+}  // namespace
+
+Fix ease_in(Fix p) { return p * p; }
+Fix ease_out(Fix p) { return Fix::One - (Fix::One - p) * (Fix::One - p); }
+Fix smooth(Fix p) { return (p * p) * (Fix::from_int(3) - Fix(wrap::mul(p.raw, 2))); }
+Fix back_ease_in(Fix p) { return back_fix(p); }
+Fix back_ease_out(Fix p) { return Fix::One - back_fix(Fix::One - p); }
+Fix back_ease_in_out(Fix p) {
+    const Fix p2(wrap::mul(p.raw, 2));
+    if (p2.raw < 65536) return back_ease_in(p2) / 2;
+    return (back_ease_out(p2 - Fix::One) + Fix::One) / 2;
+}
+
+Fix interpolate(Fix p, CurveKeyTypeEnum function) {
+    using C = CurveKeyTypeEnum;
+    switch (function) {
+        case C::once:
+        case C::hold: return Fix::Zero;
+        case C::linear: return p;
+        case C::easeIn: return ease_in(p);
+        case C::easeOut: return ease_out(p);
+        case C::smooth: return smooth(p);
+        case C::backEaseIn: return back_ease_in(p);
+        case C::backEaseOut: return back_ease_out(p);
+        case C::backEaseInOut: return back_ease_in_out(p);
+        default: break;
+    }
+    const auto name = enum_info<CurveKeyTypeEnum>().name_of(static_cast<int32_t>(function));
+    const std::string text = name.empty() ? std::to_string(static_cast<int32_t>(function)) : std::string(name);
+    utils::log_write_line("Easings", String("Asking for unsupported interpolation type: " + text),
+                          LogImportanceEnum::warning);
+    return p;
+}
+
+}  // namespace StoneFinchGames::CommonLib::easings

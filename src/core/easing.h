@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/enum_info.h"
+#include "core/fix.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -130,6 +131,19 @@ float bounce_ease_in_out(float p);
 
 // The float selector: once, hold, count and values outside the enumeration give 0.
 float interpolate(float p, CurveKeyTypeEnum function);
+
+// Fix curves (integer arithmetic, for the simulation's keyframes).
+Fix ease_in(Fix p);
+Fix ease_out(Fix p);
+Fix smooth(Fix p);
+Fix back_ease_in(Fix p);
+Fix back_ease_out(Fix p);
+Fix back_ease_in_out(Fix p);
+
+// The Fix selector: once and hold give 0, linear p, easeIn, easeOut, smooth and the back curves their Fix
+// forms; any other curve logs "Asking for unsupported interpolation type: " + its name under "Easings" as a
+// warning and gives p.
+Fix interpolate(Fix p, CurveKeyTypeEnum function);
 
 }  // namespace easings
 }  // namespace StoneFinchGames::CommonLib

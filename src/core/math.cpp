@@ -177,3 +177,40 @@ float intersect_ray_to_sphere(Vec3 rayOrigin, Vec3 rayDirection, Vec3 center, fl
 }
 
 }  // namespace StoneFinchGames::CommonLib::math
+
+namespace StoneFinchGames::CommonLib::math {
+
+Fix linear_damping(Fix src, Fix dest, Fix speed) {
+    if (speed.raw <= 0) return src;
+    const Fix d = abs(src - dest);
+    if (d.raw == 0 || d < speed) return dest;
+    return src + (speed * (dest - src)) / d;
+}
+
+Fix damping(Fix src, Fix dst, Fix factor, Fix minSpeed, Fix maxSpeed) {
+    const Fix step = (dst - src) * factor;
+    if (abs(step) < minSpeed) return linear_damping(src, dst, minSpeed);
+    if (maxSpeed.raw != 0 && abs(step) > maxSpeed) return linear_damping(src, dst, maxSpeed);
+    return src + step;
+}
+
+FixVec2 bezier(FixVec2 p1, FixVec2 p2, FixVec2 p3, FixVec2 p4, Fix r) {
+    const Fix f = Fix::from_int(3) - r * 3;
+    const Fix g = Fix::One - r;
+    const Fix w1 = (g * g) * g;
+    const Fix w2 = (f * g) * r;
+    const Fix w3 = (f * r) * r;
+    const Fix w4 = (r * r) * r;
+    return {p1.x * w1 + p2.x * w2 + p3.x * w3 + p4.x * w4, p1.y * w1 + p2.y * w2 + p3.y * w3 + p4.y * w4};
+}
+
+Fix tension(Fix a, Fix b) {
+    if (b.raw > 0) return pow(a, Fix::One - b);
+    // The rounded reciprocal of b + 1.0.
+    const int64_t d = static_cast<int64_t>(b.raw) + 65536;
+    if (d == 0) throw DivideByZeroException("Attempted to divide by zero.");
+    const Fix e(wrap::low32(((int64_t{1} << 33) / d + 1) >> 1));
+    return pow(a, e);
+}
+
+}  // namespace StoneFinchGames::CommonLib::math

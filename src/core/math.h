@@ -13,8 +13,12 @@
 
 #include "core/array.h"
 #include "core/easing.h"
+#include "core/fix.h"
+#include "core/fix_math.h"
+#include "core/fix_vec.h"
 #include "core/float_box.h"
 #include "core/int_vec.h"
+#include "core/log.h"
 #include "core/vec.h"
 
 namespace StoneFinchGames::CommonLib::math {
@@ -175,6 +179,52 @@ inline float intersect_ray_to_plane(Vec3 rayOrigin, Vec3 rayDirection, Vec3 poin
 }
 float intersect_ray_to_sphere(Vec3 rayOrigin, Vec3 rayDirection, Vec3 center, float radius);
 
+// ---- Fix operations (deterministic: products and quotients are the rounded Fix operators) ----
+
+constexpr Fix abs(Fix value) { return value.raw < 0 ? -value : value; }
+constexpr FixVec2 abs(FixVec2 v) { return {abs(v.x), abs(v.y)}; }
+constexpr Fix sign(Fix value) { return value.raw > 0 ? Fix::One : (value.raw < 0 ? -Fix::One : Fix::Zero); }
+constexpr Fix sign_not_zero(Fix value) { return value.raw < 0 ? -Fix::One : Fix::One; }
+constexpr Fix min(Fix a, Fix b) { return a < b ? a : b; }
+constexpr Fix max(Fix a, Fix b) { return a > b ? a : b; }
+constexpr Fix min(Fix a, Fix b, Fix c) { return min(min(a, b), c); }
+constexpr Fix max(Fix a, Fix b, Fix c) { return max(max(a, b), c); }
+constexpr Fix clamp(Fix f, Fix min, Fix max) { return f < min ? min : (f > max ? max : f); }
+constexpr FixVec2 clamp(FixVec2 f, FixVec2 min, FixVec2 max) {
+    return {clamp(f.x, min.x, max.x), clamp(f.y, min.y, max.y)};
+}
+constexpr Fix clamp_magnitude(Fix f, Fix maxMagnitude) { return abs(f) < maxMagnitude ? f : sign(f) * maxMagnitude; }
+constexpr Fix lerp(Fix a, Fix b, Fix r) { return a + (b - a) * r; }
+constexpr FixVec2 lerp(FixVec2 a, FixVec2 b, Fix r) { return {lerp(a.x, b.x, r), lerp(a.y, b.y, r)}; }
+constexpr FixVec3 lerp(const FixVec3& a, const FixVec3& b, Fix r) {
+    return {lerp(a.x, b.x, r), lerp(a.y, b.y, r), lerp(a.z, b.z, r)};
+}
+constexpr Fix clamp_and_get_ratio(Fix f, Fix min, Fix max) {
+    if (min == max || f < min) return Fix::Zero;
+    if (f > max) return Fix::One;
+    return (f - min) / (max - min);
+}
+constexpr Fix increase_in_same_direction(Fix a, Fix b) {
+    if (sign(a) != sign(b)) return b;
+    return sign(a) * max(abs(a), abs(b));
+}
+constexpr int32_t floor_to_int(Fix f) { return static_cast<int32_t>(Fix::Floor(f)); }
+constexpr int32_t ceiling_to_int(Fix f) { return static_cast<int32_t>(Fix::Ceiling(f)); }
+// The nearer whole number; halves go up.
+constexpr int32_t closest_int(Fix f) {
+    const Fix fl = Fix::Floor(f);
+    const Fix ce = Fix::Ceiling(f);
+    return static_cast<int32_t>(f - fl < ce - f ? fl : ce);
+}
+// Moves src toward dest by at most speed.
+Fix linear_damping(Fix src, Fix dest, Fix speed);
+// Moves src by (dst - src) x factor, at least minSpeed and (unless maxSpeed is 0) at most maxSpeed.
+Fix damping(Fix src, Fix dst, Fix factor, Fix minSpeed, Fix maxSpeed);
+FixVec2 bezier(FixVec2 p1, FixVec2 p2, FixVec2 p3, FixVec2 p4, Fix r);
+Fix tension(Fix a, Fix b);
+// Fix::Atan2 with v.x as its first argument and v.y as its second: (0, 1.0) gives 0.
+inline Fix atan2_degrees(FixVec2 v) { return Fix::Atan2(v.x, v.y); }
+
 // ---- Keyframes ----
 
 // A keyframe of an animation curve: its curve to the next key and its time.
@@ -263,6 +313,24 @@ bool interpolate(const Array<K>& keyArray, int32_t time, K& k0, K& k1, float& mi
     const int32_t t0 = detail::key_time(k0);
     const int32_t span = wrap::sub(detail::key_time(k1), t0);
     const float m = span > 0 ? static_cast<float>(wrap::sub(time, t0)) / static_cast<float>(span) : 0.0f;
+    mix = easings::interpolate(m, detail::key_curve(k0));
+    return true;
+}
+
+// Fix keyframe interpolation (deterministic): mix is the Fix curve of k0 at the fraction of the way from k0
+// to k1; expoTime > 0 holds the time on steps of expoTime counted from k0.
+template <class K>
+bool interpolate(const Array<K>& keyArray, int32_t time, K& k0, K& k1, Fix& mix, const std::type_info* ofType,
+                 int32_t expoTime) {
+    const bool found = get_keys(keyArray, time, k0, k1, ofType);
+    if (!found) {
+        mix = Fix::Zero;
+        return false;
+    }
+    const int32_t t0 = detail::key_time(k0);
+    if (expoTime > 0) time = wrap::sub(time, wrap::sub(time, t0) % expoTime);
+    const int32_t span = wrap::sub(detail::key_time(k1), t0);
+    const Fix m = span > 0 ? Fix(wrap::sub(time, t0), span) : Fix::Zero;
     mix = easings::interpolate(m, detail::key_curve(k0));
     return true;
 }
