@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <cstdio>
 #include <string_view>
 
 namespace StoneFinchGames::CommonLib::utils {
@@ -96,6 +97,29 @@ void initialize_thread_static_string_builder(std::unique_ptr<std::string>& build
 void initialize_thread_static_string_builder(std::unique_ptr<std::string>& builder, const String& text) {
     initialize_thread_static_string_builder(builder, text.IsNull() ? 0 : static_cast<int32_t>(text.byte_size()));
     if (!text.IsNull()) *builder += text.str();
+}
+
+String to_string(Fix value) { return value.ToString(); }
+
+String to_string(Fix value, int32_t n) {
+    String text = value.ToString();
+    std::string_view s = text.view();
+    size_t dot = s.find('.');
+    if (dot == std::string_view::npos) return text;
+    if (n < 0 || dot + 1 + static_cast<size_t>(n) > s.size())
+        throw ArgumentOutOfRangeException(
+            "Index and length must refer to a location within the string. (Parameter 'length')");
+    return String(s.substr(0, dot + 1 + n));
+}
+
+String to_string(const Array<Color_s>& array) {
+    std::string out = "[";
+    char buf[16];
+    for (int32_t i = 0; i < array.Length(); ++i) {
+        std::snprintf(buf, sizeof buf, "%x,", static_cast<uint32_t>(array[i]));
+        out += buf;
+    }
+    return String(out + "]");
 }
 
 Array<String> to_string_array(const Dictionary<String, String>& map) {

@@ -162,3 +162,16 @@ TEST(TextFormatting, ScratchBuilderIsReusedAndEmptied) {
     utils::initialize_thread_static_string_builder(builder, String());
     EXPECT_EQ(*builder, "");
 }
+
+TEST(TextFormatting, FixColourAndVectorTexts) {
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x18000)), "1.5");
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x18000), 1), "1.5");
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x18000), 0), "1.");
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x20000), 3), "2");  // no "." in the text
+    EXPECT_THROW(utils::to_string(Fix::from_raw(0x18000), 2), ArgumentOutOfRangeException);
+    EXPECT_EQ(utils::to_string(Array<Color_s>{Color_s(255, 0, 0, 255), Color_s(0, 0, 1, 0)}), "[ffff0000,1,]");
+    struct V3 { float x, y, z; };
+    struct V4 { float x, y, z, w; };
+    EXPECT_EQ(utils::to_string(Array<V3>{{1.5f, -2, 0.1f}, {0, 0, 0}}), "[(1.5,-2,0.1)(0,0,0)]");
+    EXPECT_EQ(utils::to_string(Array<V4>{{1, 2, 3, 4}}), "[(1,2,3,4)]");
+}
