@@ -95,6 +95,8 @@ void run_thread_body(const Ptr<Thread>& self, const std::function<void()>& body)
 
 namespace utils {
 
+RandomGenerator random;
+
 void set_crash_report_hook(CrashReportHook hook) {
     std::lock_guard<std::mutex> lock(g_hook_mutex);
     g_crash_report_hook = std::move(hook);
