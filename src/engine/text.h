@@ -35,12 +35,23 @@ String to_string(Fix value, int32_t n);
 
 // "[" + "(x,y,z)" per vector + "]", no separator between vectors; the same with "(x,y,z,w)".
 template <class V>
-concept FloatVector3 = requires(const V& v) { v.x; v.y; v.z; } && !requires(const V& v) { v.w; };
+concept FloatVector3 = requires(const V& v) {
+    v.x;
+    v.y;
+    v.z;
+}
+&&!requires(const V& v) {
+    v.w;
+};
 template <class V>
-concept FloatVector4 = requires(const V& v) { v.x; v.y; v.z; v.w; };
+concept FloatVector4 = requires(const V& v) {
+    v.x;
+    v.y;
+    v.z;
+    v.w;
+};
 template <class V>
-    requires FloatVector3<V> || FloatVector4<V>
-String to_string(const Array<V>& array) {
+requires FloatVector3<V> || FloatVector4<V> String to_string(const Array<V>& array) {
     std::string out = "[";
     for (int32_t i = 0; i < array.Length(); ++i) {
         const V& v = array[i];
@@ -56,8 +67,8 @@ String to_string(const Array<Color_s>& array);
 
 // "[" + each element's text followed by "," + "]". Elements must be present.
 template <class T>
-    requires(!FloatVector3<T> && !FloatVector4<T> && !std::is_same_v<T, Color_s>)
-String to_string(const Array<T>& array) {
+requires(!FloatVector3<T> && !FloatVector4<T> && !std::is_same_v<T, Color_s>) String
+    to_string(const Array<T>& array) {
     std::string out = "[";
     for (int32_t i = 0; i < array.Length(); ++i) {
         const T& e = array[i];
