@@ -61,7 +61,7 @@ DateTimeParts get_current_local_DateTime() {
 }
 
 String get_DateTime_to_string(const DateTimeParts& date) {
-    return format("{0:yyyy_MM_dd}_{0:HH}h{0:mm}m{0:ss}s", {FormatArg::date_time(date)});
+    return utils::format("{0:yyyy_MM_dd}_{0:HH}h{0:mm}m{0:ss}s", {FormatArg::date_time(date)});
 }
 
 String get_current_DateTime_to_string() {
