@@ -23,6 +23,7 @@ TEST(CompositeFormat, FillsItemsWithTheirFormatsAndAlignment) {
     EXPECT_EQ(utils::format("{{{0}}}", {1}), "{1}");
     EXPECT_EQ(utils::format("{0}", {1e20}), "1E+20");
     EXPECT_EQ(utils::format("{0}", {String()}), "");
+    EXPECT_EQ(utils::format("{0}/{1}", {true, false}), "True/False");
 }
 
 TEST(CompositeFormat, TimeSpansAndDates) {
