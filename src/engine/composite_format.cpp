@@ -101,7 +101,7 @@ std::string fixed_text(Decimal d, int decimals, bool grouped) {
     std::string integer = integer_part(d);
     if (integer.empty()) integer = "0";
     if (grouped) integer = group(integer);
-    std::string out = (d.negative && !d.digits.empty()) ? "-" : "";
+    std::string out = d.negative ? "-" : "";
     out += integer;
     if (decimals > 0) out += "." + fraction_part(d, decimals);
     return out;
@@ -135,7 +135,7 @@ std::string exponent_text(Decimal d, int precision, char e, int min_exp_digits, 
 std::string general_text(const Decimal& d, int precision, char e) {
     Decimal r = d;
     if (!r.digits.empty()) round_to_decimals(r, precision - r.point);
-    if (r.digits.empty()) return "0";
+    if (r.digits.empty()) return r.negative ? "-0" : "0";
     int nd = static_cast<int>(r.digits.size());
     std::string out = r.negative ? "-" : "";
     if (r.point > precision || r.point < -3) {
@@ -239,7 +239,7 @@ std::string custom_number(Decimal d, std::string_view pattern) {
         }
         (number_written ? after : before) += literal;
     }
-    std::string sign = (d.negative && !d.digits.empty() && !use_negative_section) ? "-" : "";
+    std::string sign = (d.negative && !use_negative_section) ? "-" : "";
     return sign + before + number + after;
 }
 
