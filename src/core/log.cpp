@@ -114,7 +114,7 @@ std::vector<String> get_log_lines() {
 }
 
 void log_set_console_colours(bool enabled) {
-    __atomic_store_n(&g_console_colours, enabled ? 1 : 0, __ATOMIC_RELEASE);
+    g_console_colours.store(enabled ? 1 : 0);
 }
 
 void log_reset() {
