@@ -12,9 +12,15 @@ namespace StoneFinchGames::CommonLib {
 namespace floatops {
 
 // Single-precision square root, sine and cosine taken in double precision and rounded back.
-inline float sqrt_f(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
-inline float sin_f(float v) { return static_cast<float>(std::sin(static_cast<double>(v))); }
-inline float cos_f(float v) { return static_cast<float>(std::cos(static_cast<double>(v))); }
+inline float sqrt_f(float v) {
+    return static_cast<float>(std::sqrt(static_cast<double>(v)));
+}
+inline float sin_f(float v) {
+    return static_cast<float>(std::sin(static_cast<double>(v)));
+}
+inline float cos_f(float v) {
+    return static_cast<float>(std::cos(static_cast<double>(v)));
+}
 
 // Minimum and maximum with the platform rules of the game: a NaN operand gives NaN, -0 counts below +0.
 inline float min_f(float a, float b) {
@@ -38,7 +44,9 @@ inline int32_t to_int32_trunc(double v) {
 }
 
 // -1, 0 or 1 (0 for NaN).
-inline float sign_f(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+inline float sign_f(float v) {
+    return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
+}
 
 }  // namespace floatops
 
@@ -184,16 +192,36 @@ struct Vec2 {
     int32_t GetHashCode() const { return floatops::to_int32_trunc(x + y); }
 };
 
-inline constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline constexpr Vec2 operator+(Vec2 a, float s) { return {a.x + s, a.y + s}; }
-inline constexpr Vec2 operator-(Vec2 a, float s) { return {a.x - s, a.y - s}; }
-inline constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-inline constexpr Vec2 operator*(float s, Vec2 a) { return {s * a.x, s * a.y}; }
-inline constexpr Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-inline constexpr Vec2 operator/(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
-inline constexpr Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
-inline constexpr Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
+inline constexpr Vec2 operator+(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline constexpr Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline constexpr Vec2 operator+(Vec2 a, float s) {
+    return {a.x + s, a.y + s};
+}
+inline constexpr Vec2 operator-(Vec2 a, float s) {
+    return {a.x - s, a.y - s};
+}
+inline constexpr Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+inline constexpr Vec2 operator*(float s, Vec2 a) {
+    return {s * a.x, s * a.y};
+}
+inline constexpr Vec2 operator*(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+inline constexpr Vec2 operator/(Vec2 a, Vec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+inline constexpr Vec2 operator/(Vec2 a, float s) {
+    return {a.x / s, a.y / s};
+}
+inline constexpr Vec2 operator-(Vec2 a) {
+    return {-a.x, -a.y};
+}
 
 struct Vec3 {
     float x = 0;
@@ -251,7 +279,8 @@ struct Vec3 {
     template <class Matrix>
     Vec3 get_projected(const Matrix& m) const {
         const float w = x * m.M14 + y * m.M24 + z * m.M34 + m.M44;
-        return {(x * m.M11 + y * m.M21 + z * m.M31 + m.M41) / w, (x * m.M12 + y * m.M22 + z * m.M32 + m.M42) / w,
+        return {(x * m.M11 + y * m.M21 + z * m.M31 + m.M41) / w,
+                (x * m.M12 + y * m.M22 + z * m.M32 + m.M42) / w,
                 (x * m.M13 + y * m.M23 + z * m.M33 + m.M43) / w};
     }
 
@@ -263,16 +292,36 @@ struct Vec3 {
 
 constexpr Vec2::Vec2(const Vec3& v) : x(v.x), y(v.y) {}
 
-inline constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline constexpr Vec3 operator+(Vec3 a, Vec2 b) { return {a.x + b.x, a.y + b.y, a.z}; }
-inline constexpr Vec3 operator+(Vec3 a, float s) { return {a.x + s, a.y + s, a.z + s}; }
-inline constexpr Vec3 operator-(Vec3 a, float s) { return {a.x - s, a.y - s, a.z - s}; }
-inline constexpr Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline constexpr Vec3 operator*(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline constexpr Vec3 operator/(Vec3 a, Vec3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
-inline constexpr Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-inline constexpr Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
+inline constexpr Vec3 operator+(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline constexpr Vec3 operator-(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline constexpr Vec3 operator+(Vec3 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y, a.z};
+}
+inline constexpr Vec3 operator+(Vec3 a, float s) {
+    return {a.x + s, a.y + s, a.z + s};
+}
+inline constexpr Vec3 operator-(Vec3 a, float s) {
+    return {a.x - s, a.y - s, a.z - s};
+}
+inline constexpr Vec3 operator*(Vec3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline constexpr Vec3 operator*(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline constexpr Vec3 operator/(Vec3 a, Vec3 b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z};
+}
+inline constexpr Vec3 operator/(Vec3 a, float s) {
+    return {a.x / s, a.y / s, a.z / s};
+}
+inline constexpr Vec3 operator-(Vec3 a) {
+    return {-a.x, -a.y, -a.z};
+}
 
 struct Vec4 {
     float x = 0;
@@ -328,15 +377,33 @@ struct Vec4 {
     }
 };
 
-inline constexpr Vec4 operator+(Vec4 a, Vec4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-inline constexpr Vec4 operator-(Vec4 a, Vec4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-inline constexpr Vec4 operator+(Vec4 a, float s) { return {a.x + s, a.y + s, a.z + s, a.w + s}; }
-inline constexpr Vec4 operator-(Vec4 a, float s) { return {a.x - s, a.y - s, a.z - s, a.w - s}; }
-inline constexpr Vec4 operator*(Vec4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
-inline constexpr Vec4 operator*(Vec4 a, Vec4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-inline constexpr Vec4 operator/(Vec4 a, Vec4 b) { return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w}; }
-inline constexpr Vec4 operator/(Vec4 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
-inline constexpr Vec4 operator-(Vec4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
+inline constexpr Vec4 operator+(Vec4 a, Vec4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+inline constexpr Vec4 operator-(Vec4 a, Vec4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+inline constexpr Vec4 operator+(Vec4 a, float s) {
+    return {a.x + s, a.y + s, a.z + s, a.w + s};
+}
+inline constexpr Vec4 operator-(Vec4 a, float s) {
+    return {a.x - s, a.y - s, a.z - s, a.w - s};
+}
+inline constexpr Vec4 operator*(Vec4 a, float s) {
+    return {a.x * s, a.y * s, a.z * s, a.w * s};
+}
+inline constexpr Vec4 operator*(Vec4 a, Vec4 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+}
+inline constexpr Vec4 operator/(Vec4 a, Vec4 b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
+}
+inline constexpr Vec4 operator/(Vec4 a, float s) {
+    return {a.x / s, a.y / s, a.z / s, a.w / s};
+}
+inline constexpr Vec4 operator-(Vec4 a) {
+    return {-a.x, -a.y, -a.z, -a.w};
+}
 
 inline constexpr Vec2 Vec2::zero{0, 0};
 inline constexpr Vec2 Vec2::one{1, 1};
@@ -344,7 +411,8 @@ inline constexpr Vec2 Vec2::down{0, -1};
 inline constexpr Vec2 Vec2::up{0, 1};
 inline constexpr Vec2 Vec2::left{-1, 0};
 inline constexpr Vec2 Vec2::right{1, 0};
-inline constexpr Vec2 Vec2::invalid{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+inline constexpr Vec2 Vec2::invalid{std::numeric_limits<float>::quiet_NaN(),
+                                    std::numeric_limits<float>::quiet_NaN()};
 // The largest finite float on both axes, not the infinite value.
 inline constexpr Vec2 Vec2::infinity{3.4028235e38f, 3.4028235e38f};
 inline constexpr Vec3 Vec3::zero{0, 0, 0};

@@ -17,7 +17,9 @@ constexpr int32_t kBelowEdgeRaw = -6;
 constexpr int32_t kBeyondEdgeRaw = 7;
 constexpr int32_t kMaxContactResolutions = 256;
 
-FixVec2 scaled(FixVec2 p, FixVec2 s) { return {p.x * s.x, p.y * s.y}; }
+FixVec2 scaled(FixVec2 p, FixVec2 s) {
+    return {p.x * s.x, p.y * s.y};
+}
 
 // One contact resolution in the space where the ellipse is the unit circle, repeated on the corrected step
 // until nothing is met or the shared counter reaches its limit. True when the first pass met an edge.
@@ -100,8 +102,8 @@ Zone_s::Zone_s(const Rect_s& rect) {
     const float h = rect.height * 0.5f;
     const float x = rect.x;
     const float y = rect.y;
-    pointArray = Array<FixVec2>{FixVec2(Vec2(x - w, y - h)), FixVec2(Vec2(x - w, y + h)), FixVec2(Vec2(x + w, y + h)),
-                                FixVec2(Vec2(x + w, y - h))};
+    pointArray = Array<FixVec2>{FixVec2(Vec2(x - w, y - h)), FixVec2(Vec2(x - w, y + h)),
+                                FixVec2(Vec2(x + w, y + h)), FixVec2(Vec2(x + w, y - h))};
 }
 
 FixVec2 Zone_s::point_at(int32_t i) const {
@@ -114,7 +116,8 @@ Zone_s Zone_s::create_clone() const {
     return Zone_s(Array<FixVec2>::from(pointArray.begin(), pointArray.end()));
 }
 
-bool Zone_s::simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacement, FixVec2& normal) const {
+bool Zone_s::simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacement,
+                                FixVec2& normal) const {
     normal = FixVec2::zero;
     const FixVec2 movement = displacement;
     if (pointArray.length_or_zero() == 0 || movement.get_IsZero()) return false;
@@ -170,7 +173,8 @@ Zone_s Zone_s::get_inverted() const {
 }
 
 void Zone_s::add_potential_collision_lines(SegmentList& lineList, const FixBoundingBox2d_s& bb, uint32_t uid,
-                                           int32_t zoneId, FixVec2 offset, bool inverseNormals, bool flipX) const {
+                                           int32_t zoneId, FixVec2 offset, bool inverseNormals,
+                                           bool flipX) const {
     const int32_t count = pointArray.length_or_zero();
     if (count == 0) return;
     const FixVec2 scale(flipX ? -kOne : kOne, kOne);
@@ -179,8 +183,8 @@ void Zone_s::add_potential_collision_lines(SegmentList& lineList, const FixBound
         const FixVec2 a = pointArray[i] * scale + offset;
         const FixVec2 b = pointArray[(i + 1) % count] * scale + offset;
         if (a == b) continue;
-        if (!(bb.min.x <= Fix::Max(a.x, b.x) && bb.min.y <= Fix::Max(a.y, b.y) && Fix::Min(a.x, b.x) <= bb.max.x &&
-              Fix::Min(a.y, b.y) <= bb.max.y))
+        if (!(bb.min.x <= Fix::Max(a.x, b.x) && bb.min.y <= Fix::Max(a.y, b.y) &&
+              Fix::Min(a.x, b.x) <= bb.max.x && Fix::Min(a.y, b.y) <= bb.max.y))
             continue;
         const FixVec2 v1 = reverse ? b : a;
         const FixVec2 v2 = reverse ? a : b;

@@ -7,9 +7,15 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix F(int32_t n) { return Fix::from_int(n); }
-Fix R(int32_t raw) { return Fix(raw); }
-FixVec2 V(int32_t x, int32_t y) { return {F(x), F(y)}; }
+Fix F(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+FixVec2 V(int32_t x, int32_t y) {
+    return {F(x), F(y)};
+}
 
 // A floor from (-100, 0) to (100, 0) with its normal up.
 SegmentList floor_list() {
@@ -82,10 +88,11 @@ TEST(Collision, LongMovesAreCutIntoRadiusSteps) {
 
 TEST(Collision, SegmentsFacingAlongTheMotionAreIgnored) {
     SegmentList lines;
-    lines.add(FixLineSegment2d_s(V(-100, 0), V(100, 0), V(0, -1), 0, 0, false));  // normal points down, along d
+    lines.add(
+        FixLineSegment2d_s(V(-100, 0), V(100, 0), V(0, -1), 0, 0, false));  // normal points down, along d
     FixVec2 d = V(0, -4);
-    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d, lines, List<ContactPoint_s>(),
-                                              R(-32768), 10));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d, lines,
+                                              List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d, V(0, -4));
 }
 
@@ -93,19 +100,19 @@ TEST(Collision, DegenerateInputsDoNotCrash) {
     SegmentList lines = floor_list();
     FixVec2 d = V(0, -2);
     // Zero radius: no unit-circle space, nothing changes.
-    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(0, 1)), d, lines, List<ContactPoint_s>(),
-                                              R(-32768), 10));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(0, 1)), d, lines,
+                                              List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d, V(0, -2));
     // A zero-length segment is met at its point.
     SegmentList dot;
     dot.add(FixLineSegment2d_s(V(0, 0), V(0, 0), V(0, 1), 0, 0, false));
     FixVec2 d2 = V(0, -2);
-    EXPECT_NO_THROW(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d2, dot, List<ContactPoint_s>(),
-                                                 R(-32768), 10));
+    EXPECT_NO_THROW(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d2, dot,
+                                                 List<ContactPoint_s>(), R(-32768), 10));
     SegmentList empty;
     FixVec2 d3 = V(1, 1);
-    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d3, empty, List<ContactPoint_s>(),
-                                              R(-32768), 10));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d3, empty,
+                                              List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d3, V(1, 1));
 }
 

@@ -12,8 +12,8 @@ using namespace StoneFinchGames::CommonLib;
 
 namespace {
 struct FakeMatrix {
-    float M11 = 1, M12 = 0, M13 = 0, M14 = 0, M21 = 0, M22 = 1, M23 = 0, M24 = 0, M31 = 0, M32 = 0, M33 = 1, M34 = 0,
-          M41 = 0, M42 = 0, M43 = 0, M44 = 1;
+    float M11 = 1, M12 = 0, M13 = 0, M14 = 0, M21 = 0, M22 = 1, M23 = 0, M24 = 0, M31 = 0, M32 = 0, M33 = 1,
+          M34 = 0, M41 = 0, M42 = 0, M43 = 0, M44 = 1;
 };
 struct FakeRectangle {
     int32_t X = 0, Y = 0, Width = 0, Height = 0;
@@ -25,7 +25,7 @@ TEST(Vec2, ConstantsInfinityIsLargestFiniteAndInvalidIsNaN) {
     EXPECT_EQ(Vec2::infinity.x, 3.4028235e38f);
     EXPECT_EQ(Vec2::infinity.y, 3.4028235e38f);
     EXPECT_TRUE(std::isnan(Vec2::invalid.x));
-    EXPECT_NE(Vec2::invalid, Vec2::invalid);  // NaN is never equal
+    EXPECT_NE(Vec2::invalid, Vec2::invalid);   // NaN is never equal
     EXPECT_EQ(Vec2(-0.0f, 0.0f), Vec2::zero);  // -0 equals +0
     EXPECT_EQ(Vec2::up, Vec2(0, 1));
 }

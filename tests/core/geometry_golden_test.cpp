@@ -21,7 +21,8 @@ struct Lcg {
     // A raw in [-range, range) units.
     Fix fix(int32_t range) {
         const int64_t span = static_cast<int64_t>(range) * 2 * 65536;
-        return Fix(static_cast<int32_t>(static_cast<int64_t>(next() % static_cast<uint64_t>(span)) - span / 2));
+        return Fix(
+            static_cast<int32_t>(static_cast<int64_t>(next() % static_cast<uint64_t>(span)) - span / 2));
     }
     Fix positive(int32_t lo_raw, int32_t hi_raw) {
         return Fix(lo_raw + static_cast<int32_t>(next() % static_cast<uint32_t>(hi_raw - lo_raw)));
@@ -80,7 +81,8 @@ uint64_t run_scenario(int (&hits)[5]) {
             case 0: {  // an ellipse moving against the level's segments
                 SegmentList lines;
                 for (int32_t i = 0; i < level.Count(); ++i) lines.add(level.Array()[i]);
-                const FixEllipse_s e(rng.vec(15), FixVec2(rng.positive(20000, 120000), rng.positive(20000, 120000)));
+                const FixEllipse_s e(rng.vec(15),
+                                     FixVec2(rng.positive(20000, 120000), rng.positive(20000, 120000)));
                 FixVec2 d = rng.vec(6);
                 List<ContactPoint_s> contacts = List<ContactPoint_s>::New();
                 const bool hit = math::new_simulate_collision(e, d, lines, contacts, Fix(-45000), 8);
@@ -97,7 +99,8 @@ uint64_t run_scenario(int (&hits)[5]) {
                 break;
             }
             case 1: {  // an ellipse moving inside the room zone
-                const FixEllipse_s e(rng.vec(8), FixVec2(rng.positive(30000, 100000), rng.positive(30000, 100000)));
+                const FixEllipse_s e(rng.vec(8),
+                                     FixVec2(rng.positive(30000, 100000), rng.positive(30000, 100000)));
                 FixVec2 d = rng.vec(12), n;
                 const bool hit = room.simulate_collision(e, d, n);
                 hits[1] += hit;
@@ -107,7 +110,8 @@ uint64_t run_scenario(int (&hits)[5]) {
                 break;
             }
             case 2: {  // an ellipse against an obstacle zone
-                const FixEllipse_s e(rng.vec(10), FixVec2(rng.positive(30000, 100000), rng.positive(30000, 100000)));
+                const FixEllipse_s e(rng.vec(10),
+                                     FixVec2(rng.positive(30000, 100000), rng.positive(30000, 100000)));
                 FixVec2 d = rng.vec(8), n;
                 const bool hit = obstacle.simulate_collision(e, d, n);
                 hits[2] += hit;
@@ -130,8 +134,10 @@ uint64_t run_scenario(int (&hits)[5]) {
                 break;
             }
             default: {  // ellipses pushing each other
-                const FixEllipse_s a(rng.vec(3), FixVec2(rng.positive(30000, 90000), rng.positive(30000, 90000)));
-                const FixEllipse_s b(rng.vec(3), FixVec2(rng.positive(30000, 90000), rng.positive(30000, 90000)));
+                const FixEllipse_s a(rng.vec(3),
+                                     FixVec2(rng.positive(30000, 90000), rng.positive(30000, 90000)));
+                const FixEllipse_s b(rng.vec(3),
+                                     FixVec2(rng.positive(30000, 90000), rng.positive(30000, 90000)));
                 FixVec2 da, db;
                 const bool hit = math::ellipses_collision(a, b, da, db, (query & 8) != 0);
                 hits[4] += hit;
