@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/collision.h"
 #include "core/exceptions.h"
 #include "core/fix_ellipse.h"
@@ -195,4 +197,59 @@ TEST(FixLineSegment, NormalsAndTempList) {
     SegmentList& b = FixLineSegment2d_s::TempList();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(b.Count(), 0);
+}
+
+TEST(Collision, ContractingExtendsSlantedFloorsBesideWalls) {
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(10, -2), V(0, 0), FixVec2::zero, 5, 5, false));  // slanted floor, n.x > 0
+    lines.add(FixLineSegment2d_s(V(0, 0), V(0, 10), FixVec2::zero, 6, 6, false));   // wall, n = (1, 0)
+    ASSERT_TRUE(lines.Array()[0].IsVertical());
+    ASSERT_FALSE(lines.Array()[1].IsVertical());
+    const FixVec2 floorNormal = lines.Array()[0].n;
+    math::contract_collisions(lines, V(1, 2));
+    ASSERT_EQ(lines.Count(), 4);
+    const FixLineSegment2d_s* s = lines.Array().data();
+    EXPECT_EQ(s[0].v1, V(11, 0));
+    EXPECT_EQ(s[0].v2, V(1, 2));
+    EXPECT_EQ(s[1].v1, V(1, 0));
+    EXPECT_EQ(s[1].v2, V(1, 10));
+    // Extensions of the floor beyond both ends, with the floor's normal and no owner.
+    EXPECT_EQ(s[2].v1, V(11, 0));
+    EXPECT_EQ(s[2].v2, V(21, -2));
+    EXPECT_EQ(s[3].v1, V(1, 2));
+    EXPECT_EQ(s[3].v2, V(-9, 4));
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_EQ(s[i].n, floorNormal);
+        EXPECT_EQ(s[i].uid, 0u);
+        EXPECT_EQ(s[i].zoneId, -1);
+        EXPECT_FALSE(s[i].isContigousWithPrevious);
+    }
+}
+
+TEST(Collision, ContractingCapsTheGapBetweenContiguousWalls) {
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(0, 0), V(0, 5), FixVec2::zero, 1, 1, false));   // n = (1, 0)
+    lines.add(FixLineSegment2d_s(V(0, 5), V(-1, 0), FixVec2::zero, 1, 1, false));  // n.x < 0, n.y > 0
+    math::contract_collisions(lines, V(1, 0));
+    EXPECT_TRUE(lines.Array()[1].isContigousWithPrevious);
+    ASSERT_EQ(lines.Count(), 3);
+    const FixLineSegment2d_s cap = lines.Array()[2];
+    EXPECT_EQ(cap.v1, V(1, 5));
+    EXPECT_EQ(cap.v2, V(-1, 5));
+    EXPECT_EQ(cap.n, V(0, 1));
+    EXPECT_TRUE(cap.isContigousWithPrevious);
+    EXPECT_FALSE(cap.isInfinite);
+    EXPECT_EQ(cap.zoneId, -1);
+}
+
+TEST(Collision, ScalingSegmentsRenormalisesTheirNormals) {
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(0, 0), V(2, 2), FixVec2::zero, 0, 0, false));
+    math::scale_collisions(lines, V(2, 1));
+    const FixLineSegment2d_s s = lines.Array()[0];
+    EXPECT_EQ(s.v1, V(0, 0));
+    EXPECT_EQ(s.v2, V(4, 2));
+    // The normal of the scaled segment is perpendicular to it again.
+    EXPECT_LE(std::abs((s.v2 - s.v1).dot(s.n).raw), 16);
+    EXPECT_NEAR(static_cast<double>(s.n.get_magnitude()), 1.0, 1e-4);
 }
