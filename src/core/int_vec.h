@@ -24,6 +24,20 @@ struct IntVec2 {
     // Each int converted to the nearest float.
     operator Vec2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+    // To a framework float vector (fields X, Y), each component converted to the nearest float; from one,
+    // each component truncated toward zero.
+    template <class Vector2>
+    Vector2 to_framework() const {
+        Vector2 v{};
+        v.X = static_cast<float>(x);
+        v.Y = static_cast<float>(y);
+        return v;
+    }
+    template <class Vector2>
+    static IntVec2 from_framework(const Vector2& v) {
+        return IntVec2(Vec2(v.X, v.Y));
+    }
+
     // Component copy to and from a framework point (fields X, Y).
     template <class Point>
     Point to_point() const {

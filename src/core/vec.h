@@ -63,6 +63,20 @@ struct Vec2 {
 
     static const Vec2 zero, one, down, up, left, right, invalid, infinity;
 
+    // Component copy to a framework vector (fields X, Y and, for a three-float vector, Z = 0) and back.
+    template <class Vector>
+    Vector to_framework() const {
+        Vector v{};
+        v.X = x;
+        v.Y = y;
+        if constexpr (requires { v.Z; }) v.Z = 0;
+        return v;
+    }
+    template <class Vector>
+    static Vec2 from_framework(const Vector& v) {
+        return {v.X, v.Y};
+    }
+
     static Vec2 new_direction(float angle) { return {floatops::cos_f(angle), floatops::sin_f(angle)}; }
 
     bool IsZero() const { return x == 0 && y == 0; }
@@ -237,6 +251,20 @@ struct Vec3 {
 
     static const Vec3 zero, one;
 
+    // Component copy to and from the framework's three-float vector (fields X, Y, Z).
+    template <class Vector3>
+    Vector3 to_framework() const {
+        Vector3 v{};
+        v.X = x;
+        v.Y = y;
+        v.Z = z;
+        return v;
+    }
+    template <class Vector3>
+    static Vec3 from_framework(const Vector3& v) {
+        return {v.X, v.Y, v.Z};
+    }
+
     Vec2 Xy() const { return {x, y}; }
     void set_Xy(Vec2 v) {
         x = v.x;
@@ -336,6 +364,17 @@ struct Vec4 {
     constexpr Vec4(Vec3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
 
     static const Vec4 zero, one;
+
+    // Component copy to the framework's four-float vector (fields X, Y, Z, W).
+    template <class Vector4>
+    Vector4 to_framework() const {
+        Vector4 v{};
+        v.X = x;
+        v.Y = y;
+        v.Z = z;
+        v.W = w;
+        return v;
+    }
 
     Vec2 Xy() const { return {x, y}; }
     Vec3 Xyz() const { return {x, y, z}; }
