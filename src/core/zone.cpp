@@ -120,6 +120,7 @@ Zone_s::Zone_s(const Rect_s& rect) {
 
 FixVec2 Zone_s::point_at(int32_t i) const {
     const int32_t count = pointArray.Length();
+    if (count == 0) throw_index_out_of_range();  // a zone without points has no point to give
     return pointArray[wrap::add(i, count) % count];
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/exceptions.h"
 #include "core/zone.h"
 
 using namespace StoneFinchGames::CommonLib;
@@ -74,6 +75,9 @@ TEST(Zone, PointAtIsCyclic) {
     EXPECT_EQ(z.point_at(4), V(-1, -1));
     EXPECT_EQ(z.point_at(-4), V(-1, -1));
     EXPECT_EQ(z.point_at(5), V(-1, 1));
+    // Outside the contract the operation stops with an index error instead of reading elsewhere.
+    EXPECT_THROW(z.point_at(-9), IndexOutOfRangeException);
+    EXPECT_THROW(Zone_s(Array<FixVec2>::New(0)).point_at(0), IndexOutOfRangeException);
 }
 
 TEST(Zone, EllipseStopsAtTheWallOfAWalkableArea) {
