@@ -7,11 +7,21 @@ namespace StoneFinchGames::CommonLib {
 
 namespace {
 
-constexpr uint64_t kFivePow16 = 152587890625ULL;        // 5^16
-constexpr uint64_t kTenPow16 = 10000000000000000ULL;    // 10^16
+constexpr uint64_t kFivePow16 = 152587890625ULL;      // 5^16
+constexpr uint64_t kTenPow16 = 10000000000000000ULL;  // 10^16
 constexpr int kMaxFractionDigits = 16;
 
-bool is_white_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_white_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The white space .NET's integer parse accepts around the digits: tab to carriage return and space.
+std::string_view trim_ascii(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && is_white_space(s[b])) ++b;
+    while (e > b && is_white_space(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
 
 std::string_view trim(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -19,7 +29,8 @@ std::string_view trim(std::string_view s) {
     while (e > b && is_white_space(s[e - 1])) --e;
     // .NET also trims the Unicode spaces; the no-break space (U+00A0) is the one a text editor may leave.
     for (;;) {
-        if (e - b >= 2 && static_cast<unsigned char>(s[b]) == 0xC2 && static_cast<unsigned char>(s[b + 1]) == 0xA0)
+        if (e - b >= 2 && static_cast<unsigned char>(s[b]) == 0xC2 &&
+            static_cast<unsigned char>(s[b + 1]) == 0xA0)
             b += 2;
         else if (e - b >= 2 && static_cast<unsigned char>(s[e - 2]) == 0xC2 &&
                  static_cast<unsigned char>(s[e - 1]) == 0xA0)
@@ -35,7 +46,7 @@ std::string_view trim(std::string_view s) {
 // A signed decimal integer as .NET's integer parse reads it: white space around, one leading
 // sign, ASCII digits only.
 int64_t parse_integer(std::string_view s, int64_t min, int64_t max, const char* type_name) {
-    s = trim(s);
+    s = trim_ascii(s);
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
@@ -50,17 +61,22 @@ int64_t parse_integer(std::string_view s, int64_t min, int64_t max, const char* 
         char c = s[i];
         if (c < '0' || c > '9') throw FormatException("Input string was not in a correct format.");
         unsigned d = static_cast<unsigned>(c - '0');
-        if (v > (limit - d) / 10) overflow = true;
-        else v = v * 10 + d;
+        if (v > (limit - d) / 10)
+            overflow = true;
+        else
+            v = v * 10 + d;
     }
     if (overflow)
-        throw OverflowException(std::string("Value was either too large or too small for an ") + type_name + ".");
+        throw OverflowException(std::string("Value was either too large or too small for an ") + type_name +
+                                ".");
     return negative ? static_cast<int64_t>(0ULL - v) : static_cast<int64_t>(v);
 }
 
 }  // namespace
 
-void Fix::throw_divide_by_zero() { throw DivideByZeroException("Attempted to divide by zero."); }
+void Fix::throw_divide_by_zero() {
+    throw DivideByZeroException("Attempted to divide by zero.");
+}
 
 Fix::Fix(int32_t integer, int64_t numerator, int64_t denominator) {
     if (denominator < 0) throw ArgumentException("Denominator must be positive.");

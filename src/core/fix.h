@@ -64,8 +64,10 @@ struct Fix {
     static constexpr Fix from_float(float f) {
         double d = static_cast<double>(f) * 65536.0;
         if (d != d) return Fix(static_cast<int32_t>(INT32_MIN));
-        if (d < -2147483648.0) d = -2147483648.0;
-        else if (d > 2147483647.0) d = 2147483647.0;
+        if (d < -2147483648.0)
+            d = -2147483648.0;
+        else if (d > 2147483647.0)
+            d = 2147483647.0;
         return Fix(static_cast<int32_t>(d));
     }
 
@@ -135,10 +137,24 @@ struct Fix {
     constexpr Fix& operator/=(int32_t n) { return *this = *this / n; }
     constexpr Fix& operator<<=(int32_t n) { return *this = *this << n; }
     constexpr Fix& operator>>=(int32_t n) { return *this = *this >> n; }
-    constexpr Fix& operator++() { raw = wrap::add(raw, 65536); return *this; }
-    constexpr Fix& operator--() { raw = wrap::sub(raw, 65536); return *this; }
-    constexpr Fix operator++(int) { Fix old = *this; ++*this; return old; }
-    constexpr Fix operator--(int) { Fix old = *this; --*this; return old; }
+    constexpr Fix& operator++() {
+        raw = wrap::add(raw, 65536);
+        return *this;
+    }
+    constexpr Fix& operator--() {
+        raw = wrap::sub(raw, 65536);
+        return *this;
+    }
+    constexpr Fix operator++(int) {
+        Fix old = *this;
+        ++*this;
+        return old;
+    }
+    constexpr Fix operator--(int) {
+        Fix old = *this;
+        --*this;
+        return old;
+    }
 
     // ---- comparison (signed raws) ----
     friend constexpr bool operator==(Fix a, Fix b) { return a.raw == b.raw; }
@@ -265,8 +281,10 @@ inline constexpr Fix Fix::_log10_2 = _log10_2Const.to_fix();
 namespace math {
 // n clamped to [Fix::minIntValue, Fix::maxIntValue] = [-32766, 32765], then as a Fix.
 constexpr Fix to_fix_overflow(int32_t n) {
-    if (n < Fix::minIntValue) n = Fix::minIntValue;
-    else if (n > Fix::maxIntValue) n = Fix::maxIntValue;
+    if (n < Fix::minIntValue)
+        n = Fix::minIntValue;
+    else if (n > Fix::maxIntValue)
+        n = Fix::maxIntValue;
     return Fix::from_int(n);
 }
 }  // namespace math

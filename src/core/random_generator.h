@@ -32,7 +32,8 @@ public:
 
     RandomGenerator() = default;
     // Copies own their table (a copy continues the sequence on its own).
-    RandomGenerator(const RandomGenerator& o) : inext(o.inext), inextp(o.inextp), seedArray(copy_of(o.seedArray)) {}
+    RandomGenerator(const RandomGenerator& o)
+        : inext(o.inext), inextp(o.inextp), seedArray(copy_of(o.seedArray)) {}
     RandomGenerator& operator=(const RandomGenerator& o) {
         if (this != &o) {
             inext = o.inext;
@@ -78,7 +79,11 @@ public:
     Fix get_fix(Fix min, Fix max) { return Fix(get_int_exclusive(min.raw, max.raw)); }
     Fix get_fix_around(Fix baseValue, Fix spread) { return get_fix(baseValue - spread, baseValue + spread); }
     template <class V = FixVec3>
-        requires requires(V v) { v.x.raw; v.y.raw; v.z.raw; }
+    requires requires(V v) {
+        v.x.raw;
+        v.y.raw;
+        v.z.raw;
+    }
     V get_fix(const V& min, const V& max) {
         Fix x = get_fix(min.x, max.x);
         Fix y = get_fix(min.y, max.y);

@@ -7,9 +7,15 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix R(int32_t raw) { return Fix(raw); }
-Fix I(int32_t n) { return Fix::from_int(n); }
-Fix F(double v) { return Fix(static_cast<int32_t>(std::llround(v * 65536.0))); }
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+Fix I(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix F(double v) {
+    return Fix(static_cast<int32_t>(std::llround(v * 65536.0)));
+}
 
 template <class E, class Fn>
 std::string message_of(Fn fn) {
@@ -49,11 +55,13 @@ TEST(FixMath, IntegerSquareRootIsTheFloorForEveryWidth) {
 }
 
 TEST(FixMath, TableCosineAndSine) {
-    struct Case { double degrees; int32_t cos, sin; };
+    struct Case {
+        double degrees;
+        int32_t cos, sin;
+    };
     const Case cases[] = {
-        {0, 65536, 0},      {90, 0, 65536},     {180, -65536, 0}, {-90, 0, -65536},
-        {30, 56756, 32768}, {45, 46341, 46341}, {360, 65536, 0},  {720, 65536, 0},
-        {270, 0, -65536},   {-180, -65536, 0},
+        {0, 65536, 0},      {90, 0, 65536},  {180, -65536, 0}, {-90, 0, -65536}, {30, 56756, 32768},
+        {45, 46341, 46341}, {360, 65536, 0}, {720, 65536, 0},  {270, 0, -65536}, {-180, -65536, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Fix::cos_degrees(F(c.degrees)).raw, c.cos) << c.degrees;
@@ -78,7 +86,9 @@ TEST(FixMath, TangentDividesSineByCosine) {
 }
 
 TEST(FixMath, Atan2ByCordic) {
-    struct Case { int32_t y, x, expected; };
+    struct Case {
+        int32_t y, x, expected;
+    };
     const Case cases[] = {
         {0, 0, 0},
         {0, -65536, 11796480},       // exactly 180
@@ -145,11 +155,30 @@ TEST(FixMath, RadiansAndDirections) {
     EXPECT_EQ(math::sin_radians(Fix::Zero), Fix::Zero);
     EXPECT_NEAR(static_cast<double>(math::cos_radians(F(1.0))), std::cos(1.0), 0.001);
     EXPECT_NEAR(static_cast<double>(math::sin_radians(F(-2.0))), std::sin(-2.0), 0.001);
-    struct Case { double radians; int32_t expected; };
+    struct Case {
+        double radians;
+        int32_t expected;
+    };
     const Case cases[] = {
-        {0.1, 0},           {0.7, 51472},      {1.6, 102944},  {2.4, 154415}, {3.1, 205887},
-        {-0.7, -51471},     {-1.6, -102943},   {-2.4, -154415}, {-3.1, 205887},
+        {0.1, 0},       {0.7, 51472},    {1.6, 102944},   {2.4, 154415},  {3.1, 205887},
+        {-0.7, -51471}, {-1.6, -102943}, {-2.4, -154415}, {-3.1, 205887},
     };
     for (const auto& c : cases)
         EXPECT_EQ(math::get_closest_8_dir_angle_radians(F(c.radians)).raw, c.expected) << c.radians;
+}
+
+TEST(FixMath, Atan2DegreesTakesXAsTheFirstArgument) {
+    struct V {
+        Fix x, y;
+    };
+    EXPECT_EQ(math::atan2_degrees(V{Fix::Zero, Fix::One}), Fix::Zero);
+    EXPECT_EQ(math::atan2_degrees(V{Fix::One, Fix::Zero}).raw, 5898306);
+}
+
+TEST(FixMath, CosineTableMatchesTheRoundedCosineAtEveryQuarterDegree) {
+    for (int32_t i = 0; i < 1440; ++i) {
+        double expected = std::cos(i / 4.0 * M_PI / 180.0) * 65536.0;
+        EXPECT_EQ(Fix::CosRawLookup(i).raw, static_cast<int32_t>(std::llround(expected))) << i;
+        EXPECT_EQ(Fix::CosRaw(i << 14), Fix::CosRawLookup(i)) << i;
+    }
 }

@@ -9,8 +9,12 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix R(int32_t raw) { return Fix(raw); }
-Fix F(double v) { return Fix(static_cast<int32_t>(std::llround(v * 65536.0))); }
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+Fix F(double v) {
+    return Fix(static_cast<int32_t>(std::llround(v * 65536.0)));
+}
 
 template <class E, class Fn>
 std::string message_of(Fn fn) {
@@ -41,12 +45,14 @@ TEST(Fix, ConstantsHaveTheirRawValues) {
 }
 
 TEST(Fix, ProductRoundsHalfStepsUpward) {
-    struct Case { int32_t a, b, expected; };
+    struct Case {
+        int32_t a, b, expected;
+    };
     const Case cases[] = {
-        {65536, 65536, 65536},       // 1.0 * 1.0
-        {1, 32768, 1},               // Epsilon * 0.5: half a step rounds up
-        {-1, 32768, 0},              // -Epsilon * 0.5: half a step rounds toward +inf
-        {-3, 32768, -1},             // -1.5 steps -> -1
+        {65536, 65536, 65536},  // 1.0 * 1.0
+        {1, 32768, 1},          // Epsilon * 0.5: half a step rounds up
+        {-1, 32768, 0},         // -Epsilon * 0.5: half a step rounds toward +inf
+        {-3, 32768, -1},        // -1.5 steps -> -1
         {3 * 65536, -2 * 65536, -6 * 65536},
         {INT32_MAX, 2 * 65536, -2},  // wraps to the low 32 bits
     };
@@ -54,10 +60,13 @@ TEST(Fix, ProductRoundsHalfStepsUpward) {
 }
 
 TEST(Fix, QuotientRoundsTheExtraBitOnATruncatedQuotient) {
-    struct Case { int32_t a, b, expected; };
+    struct Case {
+        int32_t a, b, expected;
+    };
     const Case cases[] = {
-        {1, 2 * 65536, 1},  {-1, 2 * 65536, 0}, {3, 2 * 65536, 2},
-        {-3, 2 * 65536, -1}, {-7, 4 * 65536, -1}, {65536, 3 * 65536, 21845},
+        {1, 2 * 65536, 1},           {-1, 2 * 65536, 0},
+        {3, 2 * 65536, 2},           {-3, 2 * 65536, -1},
+        {-7, 4 * 65536, -1},         {65536, 3 * 65536, 21845},
         {-65536, 3 * 65536, -21845}, {INT32_MIN, -65536, INT32_MIN},  // 32768.0 wraps
     };
     for (const auto& c : cases) EXPECT_EQ((R(c.a) / R(c.b)).raw, c.expected) << c.a << " / " << c.b;
@@ -68,7 +77,7 @@ TEST(Fix, IntegerOperandsFollowTheirOwnRules) {
     EXPECT_EQ(Fix::from_int(20000) / 1, Fix::from_int(20000));
     EXPECT_EQ((R(-7) / 4).raw, -1);  // (2 * -7) / 4 = -3 truncated, (-3 + 1) >> 1 = -1
     EXPECT_EQ((R(7) / 4).raw, 2);
-    EXPECT_EQ((R(3) * 5).raw, 15);   // no shift
+    EXPECT_EQ((R(3) * 5).raw, 15);  // no shift
     EXPECT_EQ((5 * R(3)).raw, 15);
     EXPECT_EQ((R(INT32_MAX) * 2).raw, -2);
     EXPECT_EQ(Fix::One + 1, Fix::from_int(2));  // the integer converts to 1.0
@@ -107,7 +116,10 @@ TEST(Fix, SumsNegationAndIncrementsWrap) {
 }
 
 TEST(Fix, RoundingTable) {
-    struct Case { double v; double floor, ceiling, truncate, round; };
+    struct Case {
+        double v;
+        double floor, ceiling, truncate, round;
+    };
     const Case cases[] = {
         {-1.0, -1.0, -1.0, -1.0, -1.0}, {-1.5, -2.0, -1.0, -1.0, -1.0}, {1.5, 1.0, 2.0, 1.0, 2.0},
         {2.25, 2.0, 3.0, 2.0, 2.0},     {-0.25, -1.0, 0.0, 0.0, 0.0},   {0.0, 0.0, 0.0, 0.0, 0.0},
@@ -180,7 +192,10 @@ TEST(Fix, AddWithOverflowCheckSaturatesOnlyUpward) {
 }
 
 TEST(Fix, ToStringIsTheExactDecimal) {
-    struct Case { int32_t raw; const char* text; };
+    struct Case {
+        int32_t raw;
+        const char* text;
+    };
     const Case cases[] = {
         {0, "0"},
         {3 << 16, "3"},
@@ -199,7 +214,10 @@ TEST(Fix, ToStringIsTheExactDecimal) {
 }
 
 TEST(Fix, ParseReadsTheTextForms) {
-    struct Case { const char* text; int32_t raw; };
+    struct Case {
+        const char* text;
+        int32_t raw;
+    };
     const Case cases[] = {
         {"", 0},
         {"   ", 0},
@@ -223,7 +241,8 @@ TEST(Fix, ParseReadsTheTextForms) {
 }
 
 TEST(Fix, ParseErrorsNameTheirCause) {
-    EXPECT_EQ(message_of<ArgumentException>([] { Fix::parse("1.2.3"); }), "Invalid number of . in Fix string: 1.2.3");
+    EXPECT_EQ(message_of<ArgumentException>([] { Fix::parse("1.2.3"); }),
+              "Invalid number of . in Fix string: 1.2.3");
     EXPECT_EQ(message_of<ArgumentException>([] { Fix::parse("1.-5"); }),
               "If numerator is negative, integer should be negative.");
     EXPECT_THROW(Fix::parse("abc"), FormatException);

@@ -35,7 +35,11 @@ RandomGenerator with_next_draw(int32_t s) {
 }  // namespace
 
 TEST(RandomGenerator, KnownSequences) {
-    struct Case { int32_t seed; std::vector<int32_t> first; int32_t thousandth; };
+    struct Case {
+        int32_t seed;
+        std::vector<int32_t> first;
+        int32_t thousandth;
+    };
     const Case cases[] = {
         {0, {1559595546, 1755192844, 1649316166}, 39485280},
         {1, {534011718, 237820880, 1002897798}, 1623059226},
