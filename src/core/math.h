@@ -342,10 +342,6 @@ Fix linear_damping(Fix src, Fix dest, Fix speed);
 Fix damping(Fix src, Fix dst, Fix factor, Fix minSpeed, Fix maxSpeed);
 FixVec2 bezier(FixVec2 p1, FixVec2 p2, FixVec2 p3, FixVec2 p4, Fix r);
 Fix tension(Fix a, Fix b);
-// Fix::Atan2 with v.x as its first argument and v.y as its second: (0, 1.0) gives 0.
-inline Fix atan2_degrees(FixVec2 v) {
-    return Fix::Atan2(v.x, v.y);
-}
 
 // ---- Keyframes ----
 

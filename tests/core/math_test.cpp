@@ -72,6 +72,7 @@ TEST(MathFix, BezierEndsAtItsControlPoints) {
     EXPECT_EQ(math::bezier(p1, p2, p3, p4, F(1)), p4);
     EXPECT_EQ(math::bezier(p1, p2, p3, p4, R(32768)), FixVec2(F(2), R(98304)));
     EXPECT_EQ(math::tension(F(2), F(0)), F(2));
+    EXPECT_EQ(math::atan2_degrees(FixVec2(F(0), F(1))), F(0));
 }
 
 TEST(MathFloat, IntegerHelpers) {
