@@ -8,12 +8,17 @@
 
 namespace StoneFinchGames::TheGame {
 
+struct TypeInfo;
+
 struct RegisteredEnum {
     int32_t key;  // model key of the enumeration
     const CommonLib::EnumInfo* info;
+    const TypeInfo* type;  // the model's type entry (writer and reader of the enumeration on its own)
 };
 
-// All registered enumerations, in model key order.
+// All registered enumerations, in model key order. The first call also enters every enumeration in
+// the model's type registry, so that the keyed write and read find them by key; this happens when the
+// program starts.
 std::span<const RegisteredEnum> get_registered_enums();
 
 // The enumeration registered under a model key, or null.

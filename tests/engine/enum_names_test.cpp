@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "core/common_enums.h"
@@ -77,4 +78,18 @@ TEST(EnumNames, NameKeepsItsOwnValueWhenCountIsNotTheLastValue) {
     EXPECT_EQ(to_vector(reflection::get_enum_name_array<CountFirstEnum>()),
               (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(reflection::get_enum_value_by_name<CountFirstEnum>("a"), CountFirstEnum::a);
+}
+
+TEST(ThreadsEnumNames, ConcurrentFirstUsesAgreeOnOneArray) {
+    std::vector<std::thread> threads;
+    std::vector<const void*> seen(8);
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] {
+            seen[i] = reflection::get_enum_name_array<CurveKeyTypeEnum>().identity();
+            EXPECT_EQ(reflection::get_enum_value_by_name<CurveKeyTypeEnum>("bounceEaseOut"),
+                      CurveKeyTypeEnum::bounceEaseOut);
+            EXPECT_EQ(reflection::get_enum_sorted_name_array<CurveKeyTypeEnum>().Length(), 34);
+        });
+    for (auto& t : threads) t.join();
+    for (const void* p : seen) EXPECT_EQ(p, seen[0]);
 }

@@ -42,10 +42,9 @@ TEST(EnumCatalog, KeysRunFrom1192To1365WithoutGapsExcept1342) {
     std::set<int32_t> keys;
     for (const auto& e : list) keys.insert(e.key);
     EXPECT_EQ(keys.size(), list.size());
-    // The comparison, combination and override enumerations (1209, 1221, 1328) come with the rules module.
-    const std::set<int32_t> rules_keys = {1209, 1221, 1328};
+    EXPECT_EQ(list.size(), 173u);
     for (int32_t k = 1192; k <= 1365; ++k) {
-        if (k == 1342 || rules_keys.count(k)) continue;
+        if (k == 1342) continue;
         EXPECT_NE(find_enum_by_key(k), nullptr) << "key " << k;
     }
     EXPECT_EQ(find_enum_by_key(1342), nullptr);

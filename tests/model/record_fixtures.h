@@ -105,6 +105,18 @@ public:
     int32_t count = 0;
 };
 
+// A value record carrying the name of a model struct, for the keyed value read.
+struct CoopConfig_s {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// A generic value record instance.
+template <class T>
+struct Box_s {
+    T value{};
+};
+
 // A deep chain for the nesting bound.
 class Chain {
 public:
@@ -218,6 +230,20 @@ struct RecordTraits<fx::FunctionData_count_ennemies> : RecordDefaults {
     using base = fx::FunctionData;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData+count_ennemies";
     static constexpr auto members = std::make_tuple(field(1, "count", &fx::FunctionData_count_ennemies::count));
+};
+template <>
+struct RecordTraits<fx::CoopConfig_s> : RecordDefaults {
+    static constexpr bool is_value_type = true;
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.CoopConfig_s";
+    static constexpr auto members =
+        std::make_tuple(field(1, "x", &fx::CoopConfig_s::x), field(2, "y", &fx::CoopConfig_s::y));
+};
+template <class T>
+struct RecordTraits<fx::Box_s<T>> : RecordDefaults {
+    static constexpr bool is_value_type = true;
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Box_s`1";
+    using type_arguments = std::tuple<T>;
+    static constexpr auto members = std::make_tuple(field(1, "value", &fx::Box_s<T>::value));
 };
 template <>
 struct RecordTraits<fx::Chain> : RecordDefaults {
