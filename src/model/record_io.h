@@ -192,17 +192,6 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
         if (v.IsNull()) return;
         w.WriteFieldHeader(n, WireType::String);
         w.WriteString(v.view());
-    } else if constexpr (ClassRecordPtr<V>) {
-        if (!v) return;
-        w.WriteFieldHeader(n, WireType::String);
-        auto tok = w.StartSubItem();
-        write_class_body(*v, w);
-        w.EndSubItem(tok);
-    } else if constexpr (ValueRecord<V>) {
-        w.WriteFieldHeader(n, WireType::String);
-        auto tok = w.StartSubItem();
-        write_value(v, w);
-        w.EndSubItem(tok);
     } else if constexpr (RepeatedType<V>) {
         using RT = RepeatedTraits<V>;
         using E = typename RT::element_type;
@@ -219,6 +208,17 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
             }
             write_element(n, e, w);
         });
+    } else if constexpr (ClassRecordPtr<V>) {
+        if (!v) return;
+        w.WriteFieldHeader(n, WireType::String);
+        auto tok = w.StartSubItem();
+        write_class_body(*v, w);
+        w.EndSubItem(tok);
+    } else if constexpr (ValueRecord<V>) {
+        w.WriteFieldHeader(n, WireType::String);
+        auto tok = w.StartSubItem();
+        write_value(v, w);
+        w.EndSubItem(tok);
     } else if constexpr (is_dictionary<V>::value) {
         if (v.IsNull()) return;
         for (const auto& kv : v) {
@@ -256,16 +256,6 @@ void read_field(V& target, ProtoReader& r) {
         read_scalar(target, r);
     } else if constexpr (std::is_same_v<V, String>) {
         target = r.ReadString();
-    } else if constexpr (ClassRecordPtr<V>) {
-        using T = typename is_ptr<V>::element;
-        auto tok = r.StartSubItem();
-        Ptr<T> result = read_class_body<T>(target, r);
-        r.EndSubItem(tok);
-        if (result) target = std::move(result);
-    } else if constexpr (ValueRecord<V>) {
-        auto tok = r.StartSubItem();
-        read_value(target, r);
-        r.EndSubItem(tok);
     } else if constexpr (RepeatedType<V>) {
         using RT = RepeatedTraits<V>;
         using E = typename RT::element_type;
@@ -292,6 +282,16 @@ void read_field(V& target, ProtoReader& r) {
             elements.push_back(std::move(e));
         } while (r.TryReadFieldHeader(n));
         target = RT::from_vector(std::move(elements));
+    } else if constexpr (ClassRecordPtr<V>) {
+        using T = typename is_ptr<V>::element;
+        auto tok = r.StartSubItem();
+        Ptr<T> result = read_class_body<T>(target, r);
+        r.EndSubItem(tok);
+        if (result) target = std::move(result);
+    } else if constexpr (ValueRecord<V>) {
+        auto tok = r.StartSubItem();
+        read_value(target, r);
+        r.EndSubItem(tok);
     } else if constexpr (is_dictionary<V>::value) {
         using K = typename is_dictionary<V>::key;
         using M = typename is_dictionary<V>::mapped;

@@ -80,6 +80,18 @@ String TypeInfo::key_name() const {
 
 int32_t TypeInfo::own_key() const { return model_keys::key_of_name(key_name().view()); }
 
+namespace detail {
+void register_core_types();
+}
+
+namespace {
+// The model's own types register on first use of the registry, before any lookup can miss them.
+void ensure_core_types() {
+    static std::once_flag once;
+    std::call_once(once, [] { detail::register_core_types(); });
+}
+}  // namespace
+
 namespace type_registry {
 void add(const TypeInfo* info) {
     auto& r = registry();
@@ -87,12 +99,14 @@ void add(const TypeInfo* info) {
     if (r.by_type.emplace(info->cpp_type, info).second) r.all.push_back(info);
 }
 const TypeInfo* find(const std::type_info& t) {
+    ensure_core_types();
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     auto it = r.by_type.find(std::type_index(t));
     return it == r.by_type.end() ? nullptr : it->second;
 }
 std::vector<const TypeInfo*> all() {
+    ensure_core_types();
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.all;
