@@ -37,9 +37,9 @@ TEST(RecordWriter, ValueMembersAlwaysWrittenNullReferencesOmitted) {
     auto h = CommonLib::make<Holder>();
     const Bytes b = to_bytes((h));
     // gap 0, flags 1, point {}, narrow {}, f, d, b, u, l, Twice; nothing for null shape/lists/strings
-    const Bytes expected{0x30, 0x00, 0x38, 0x01, 0x4A, 0x04, 0x08, 0x00, 0x10, 0x00, 0x52, 0x06, 0x08, 0x00, 0x10,
-                         0x00, 0x18, 0x00, 0x5D, 0, 0, 0, 0, 0x61, 0, 0, 0, 0, 0, 0, 0, 0, 0x68, 0x00,
-                         0x70, 0x00, 0x78, 0x00, 0xF0, 0x01, 0x00};
+    const Bytes expected{0x30, 0x00, 0x38, 0x01, 0x4A, 0x04, 0x08, 0x00, 0x10, 0x00, 0x52, 0x06, 0x08, 0x00,
+                         0x10, 0x00, 0x18, 0x00, 0x5D, 0,    0,    0,    0,    0x61, 0,    0,    0,    0,
+                         0,    0,    0,    0,    0x68, 0x00, 0x70, 0x00, 0x78, 0x00, 0xF0, 0x01, 0x00};
     EXPECT_EQ(b, expected);
 }
 
@@ -132,7 +132,8 @@ TEST(RecordReader, BaseMemberBeforeSubtypeTagMergesIntoTheSubtype) {
     poly->name = "keep";
     poly->id = 11;
     h->shape = poly;
-    const Bytes msg{0x0A, 0x06, 0x1A, 0x04, 0x3A, 0x02, 0x08, 0x02};  // Holder.shape = tag 3 { tag 7 { spikes 2 } }
+    const Bytes msg{0x0A, 0x06, 0x1A, 0x04,
+                    0x3A, 0x02, 0x08, 0x02};  // Holder.shape = tag 3 { tag 7 { spikes 2 } }
     auto back = from_bytes<Holder>(msg, h);
     EXPECT_EQ(back, h);
     auto merged = std::dynamic_pointer_cast<Star>(h->shape);
@@ -161,7 +162,8 @@ TEST(RecordReader, LaterRepeatedRunReplacesTheCollectionAndPackedRunsAreAccepted
     ASSERT_EQ(c->values.Count(), 1);
     EXPECT_EQ(c->values[0], 3);
 
-    const Bytes packed{0x12, 0x00, 0x32, 0x0C, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x03};
+    const Bytes packed{0x12, 0x00, 0x32, 0x0C, 0x01, 0xFF, 0xFF, 0xFF,
+                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x03};
     auto p = from_bytes<Shape>(packed);
     ASSERT_EQ(p->values.Count(), 3);
     EXPECT_EQ(p->values[1], -1);
@@ -204,13 +206,16 @@ TEST(RecordEnums, UndeclaredValuesFailInBothDirections) {
         to_bytes((h));
         FAIL();
     } catch (const CommonLib::ProtoException& e) {
-        EXPECT_STREQ(e.what(), "No wire-value is mapped to the enum StoneFinchGames.TheGame.Fixtures+GapEnum.5 at position 1");
+        EXPECT_STREQ(
+            e.what(),
+            "No wire-value is mapped to the enum StoneFinchGames.TheGame.Fixtures+GapEnum.5 at position 1");
     }
     try {
         from_bytes<Holder>(Bytes{0x30, 0x05});
         FAIL();
     } catch (const CommonLib::ProtoException& e) {
-        EXPECT_STREQ(e.what(), "No StoneFinchGames.TheGame.Fixtures+GapEnum enum is mapped to the wire-value 5");
+        EXPECT_STREQ(e.what(),
+                     "No StoneFinchGames.TheGame.Fixtures+GapEnum enum is mapped to the wire-value 5");
     }
     // A packed run of enumeration values is checked element by element.
     auto ok = from_bytes<Holder>(Bytes{0x42, 0x02, 0x0D, 0x0E});
@@ -238,8 +243,8 @@ TEST(RecordReader, MapEntriesRejectDuplicateAndMissingKeys) {
 
 TEST(RecordReader, UnknownFieldsAreSkippedAndAnEmptyMessageGivesDefaults) {
     // field 25 varint, field 26 string, field 27 fixed32, then label (17) = "z"
-    auto h = from_bytes<Holder>(Bytes{0xC8, 0x01, 0x05, 0xD2, 0x01, 0x02, 'a', 'b', 0xDD, 0x01, 1, 2, 3, 4,
-                                      0x8A, 0x01, 0x01, 'z'});
+    auto h = from_bytes<Holder>(
+        Bytes{0xC8, 0x01, 0x05, 0xD2, 0x01, 0x02, 'a', 'b', 0xDD, 0x01, 1, 2, 3, 4, 0x8A, 0x01, 0x01, 'z'});
     EXPECT_EQ(h->label, "z");
     EXPECT_EQ(h->flags, FlagEnum::a);
     auto empty = from_bytes<Holder>(Bytes{});

@@ -28,7 +28,8 @@ TEST(TypeNames, NestedAndGenericNamesFollowTheDataFileForms) {
 
 TEST(TypeLookup, ByNameTopmostBaseAndInstantiableClasses) {
     EXPECT_EQ(reflection::get_type_by_full_name_without_namespace("Fixtures..Star"), type_info_of<Star>());
-    EXPECT_EQ(reflection::get_type_by_full_name("StoneFinchGames.TheGame.Fixtures+Star"), type_info_of<Star>());
+    EXPECT_EQ(reflection::get_type_by_full_name("StoneFinchGames.TheGame.Fixtures+Star"),
+              type_info_of<Star>());
     EXPECT_EQ(reflection::get_type_by_full_name("Fixtures+Star"), nullptr);
     try {
         reflection::get_type_by_full_name_without_namespace("Fixtures..Nope");
