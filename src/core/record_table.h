@@ -25,6 +25,7 @@
 //   static constexpr int32_t copy_index;    // copy/equality registration index, -1 for none
 //   using type_arguments = std::tuple<A, B>; // a generic instance: full_name is its definition ("Name`2")
 //   static Ptr<T> create();                 // factory when the parameterless constructor is not enough
+//   static constexpr const char* display_name;  // the type's display name (DisplayName/Tag attribute)
 #include <any>
 #include <array>
 #include <cstddef>
@@ -66,26 +67,28 @@ struct FieldDesc {
     void set(Owner& o, T v) const { o.*ptr = std::move(v); }
 };
 
-// A member reached through a getter and a setter (a property).
-template <class Owner, class T, class Getter, class Setter>
+// A member reached through a getter and a setter (a property). `storage` optionally names the field
+// behind the property, for engines that copy or compare the stored value without running the setter.
+template <class Owner, class T, class Getter, class Setter, class Storage = std::nullptr_t>
 struct PropertyDesc {
     using owner_type = Owner;
     using value_type = T;
     static constexpr bool is_property = true;
+    static constexpr bool has_storage = !std::is_same_v<Storage, std::nullptr_t>;
 
     int32_t tag;
     const char* name;
     Getter getter;
     Setter setter;
     uint32_t flags;
+    Storage storage = nullptr;
 
     T get(const Owner& o) const { return (o.*getter)(); }
     void set(Owner& o, T v) const { (o.*setter)(std::move(v)); }
 };
 
 template <class Owner, class T>
-constexpr FieldDesc<Owner, T> field(int32_t tag, const char* name, T Owner::*ptr,
-                                    uint32_t flags = member_default) {
+constexpr FieldDesc<Owner, T> field(int32_t tag, const char* name, T Owner::*ptr, uint32_t flags = member_default) {
     return {tag, name, ptr, flags};
 }
 
@@ -93,8 +96,15 @@ template <class Owner, class R, class Arg>
 constexpr auto property(int32_t tag, const char* name, R (Owner::*getter)() const, void (Owner::*setter)(Arg),
                         uint32_t flags = member_default) {
     using T = std::remove_cvref_t<R>;
-    return PropertyDesc<Owner, T, R (Owner::*)() const, void (Owner::*)(Arg)>{tag, name, getter, setter,
-                                                                              flags};
+    return PropertyDesc<Owner, T, R (Owner::*)() const, void (Owner::*)(Arg)>{tag, name, getter, setter, flags};
+}
+
+template <class Owner, class R, class Arg, class S>
+constexpr auto property(int32_t tag, const char* name, R (Owner::*getter)() const, void (Owner::*setter)(Arg),
+                        S Owner::*storage, uint32_t flags = member_default) {
+    using T = std::remove_cvref_t<R>;
+    return PropertyDesc<Owner, T, R (Owner::*)() const, void (Owner::*)(Arg), S Owner::*>{tag,    name,  getter,
+                                                                                          setter, flags, storage};
 }
 
 // A direct subtype and the tag under which its base's record carries its part.

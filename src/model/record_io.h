@@ -442,6 +442,13 @@ void write_part(const T& v, ProtoWriter& w) {
 // instance of a base into an instance of one of its subtypes, carrying the base's members over).
 template <Record R>
 void merge_into(const R& from, const Ptr<R>& to) {
+    // Merges start fresh readers and writers; their own nesting is bounded here.
+    static thread_local int32_t merge_depth = 0;
+    if (merge_depth >= 16) throw wire::ProtoFormatError("Maximum nesting depth exceeded", 0, 0);
+    struct Guard {
+        Guard() { ++merge_depth; }
+        ~Guard() { --merge_depth; }
+    } guard;
     ProtoWriter w;
     write_part<R>(from, w);
     ProtoReader r2(w.buffer());

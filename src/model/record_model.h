@@ -51,6 +51,7 @@ TypeInfo* make_record_info() {
         info->subtype_fns.emplace_back(s.tag, &info_fn<S>);
     });
     info->copy_index = Tr::copy_index;
+    if constexpr (requires { Tr::display_name; }) info->display_name = String(Tr::display_name);
     info->view_fn = [] { return &CommonLib::record_view<T>(); };
     if constexpr (Tr::is_value_type) {
         info->create = [] { return Object::box_value(T{}); };

@@ -291,6 +291,7 @@ std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo
 
 String get_display_name(const TypeInfo* type) {
     if (!type) return String("null");
+    if (!type->display_name.IsNull()) return type->display_name;
     if (!type->is_generic()) return type->name;
     std::string out = "<";
     bool first = true;

@@ -63,6 +63,7 @@ struct TypeInfo {
     String namespace_name;  // "StoneFinchGames.TheGame"
     String name_path;       // "FunctionData+and", generic definitions "AssetRef_s`1"
     String name;            // the type's own name: "and"
+    String display_name;    // declared display name, or null
     std::vector<const TypeInfo* (*)()> type_argument_fns;
     TypeKind kind = TypeKind::Class;
     bool is_abstract = false;

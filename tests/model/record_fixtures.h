@@ -191,13 +191,14 @@ template <>
 struct RecordTraits<fx::Blob> : RecordDefaults {
     using base = fx::Shape;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Blob";
+    static constexpr const char* display_name = "Soft blob";
     static constexpr auto members = std::make_tuple(field(1, "softness", &fx::Blob::softness));
 };
 template <>
 struct RecordTraits<fx::Holder> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Holder";
     static constexpr auto members = std::make_tuple(
-        property(30, "Twice", &fx::Holder::get_Twice, &fx::Holder::set_Twice),
+        property(30, "Twice", &fx::Holder::get_Twice, &fx::Holder::set_Twice, &fx::Holder::twice_),
         field(1, "shape", &fx::Holder::shape), field(2, "circle", &fx::Holder::circle),
         field(3, "shapes", &fx::Holder::shapes), field(4, "words", &fx::Holder::words),
         field(5, "counts", &fx::Holder::counts), field(6, "gap", &fx::Holder::gap),
