@@ -87,6 +87,11 @@ TEST(KeyedModel, KeyedReadDispatchesAndChecksTheInstanceFirst) {
     auto c = SM::Deserialize(0, Object(), r0).as<FunctionData_count_ennemies>();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->count, 4);
+    // With an existing instance: that same instance, read into.
+    wire::ProtoReader r0b(own);
+    c->count = 1;
+    EXPECT_EQ(SM::Deserialize(0, Object::box(c), r0b).as<FunctionData_count_ennemies>().get(), c.get());
+    EXPECT_EQ(c->count, 4);
 
     // Key 775 with an instance of the announced subtype: that instance, read into.
     auto and_ = CommonLib::make<FunctionData_and>();

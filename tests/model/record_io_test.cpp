@@ -117,6 +117,26 @@ TEST(RecordRoundTrip, EveryMemberFormReadsBack) {
     EXPECT_EQ(back->twice_, 84);
 }
 
+TEST(RecordRoundTrip, RereadRecordsWriteTheSameBytes) {
+    // Every shape of the family, nested in holders of growing size: read back and written again, the
+    // bytes do not change.
+    std::vector<Ptr<Shape>> shapes{CommonLib::make<Circle>(), CommonLib::make<Poly>(), make_star(),
+                                   CommonLib::make<Blob>()};
+    for (int n = 0; n < 40; ++n) {
+        auto h = CommonLib::make<Holder>();
+        h->shape = shapes[static_cast<size_t>(n) % shapes.size()];
+        h->shapes = Array<Ptr<Shape>>::New(n % 5);
+        for (int i = 0; i < n % 5; ++i) h->shapes[i] = shapes[static_cast<size_t>(i + n) % shapes.size()];
+        h->numbers = Array<int32_t>::New(n);
+        for (int i = 0; i < n; ++i) h->numbers[i] = (i - n / 2) * 977 * n;
+        h->point = {n, -n};
+        h->l = -static_cast<int64_t>(n) << 40;
+        const Bytes first = to_bytes(h);
+        const Bytes second = to_bytes(from_bytes<Holder>(first));
+        EXPECT_EQ(first, second) << n;
+    }
+}
+
 TEST(RecordReader, BaseMemberBeforeSubtypeTagMergesIntoTheSubtype) {
     // Shape message: tag 3 (Poly) { gap = 13, tag 7 (Star) { spikes = 4 } }
     const Bytes b{0x1A, 0x06, 0x08, 0x0D, 0x3A, 0x02, 0x08, 0x04};
