@@ -1,0 +1,61 @@
+#pragma once
+// What the engine asks of the game's higher layers (shell, online, store), each as a replaceable operation.
+// The engine library sits below those layers, so it cannot call them directly: each layer installs its
+// implementation here at start-up. Until then the defaults below stand in: an offline game with no local
+// player known to the online layer, achievements allowed, no store, no language chosen.
+#include <cstdint>
+#include <functional>
+
+#include "core/ptr.h"
+#include "core/str.h"
+
+namespace StoneFinchGames::CommonLib {
+
+namespace platform {
+
+// The store the game was started from (achievements and the other store services).
+class StoreImplementation {
+public:
+    virtual ~StoreImplementation() = default;
+    // Unlocks the achievement in the store for that user; playerId and controllerId are -1 for none.
+    virtual void set_achievement(const String& name, int32_t playerId, int32_t controllerId) = 0;
+};
+
+// The inert store used when no store was detected.
+class NoStore : public StoreImplementation {
+public:
+    void set_achievement(const String&, int32_t, int32_t) override {}
+};
+
+StoreImplementation& get_store();
+void set_store(Ptr<StoreImplementation> store);  // null restores the inert store
+
+// The culture name for a language code: with the number flag "es" and "de" give "fr"; then "br" gives "pt",
+// "zh" gives "zh-hans", "zt" and "ztpc" give "zh-hant"; every other code (absent included) is unchanged.
+String get_iso_code(const String& languageCode, bool numbers);
+
+}  // namespace platform
+
+// The installable operations. An empty function means the stand-in default.
+struct NeighbourServices {
+    // main::achievements_enabled: false while achievements may not be granted (default: true).
+    std::function<bool()> achievementsEnabled;
+    // online::get_local_controller_id_from_player_id: -1 for a player without a local controller (default:
+    // -1 for everyone, as no player is known before the online layer exists).
+    std::function<int32_t(int32_t playerId)> localControllerIdFromPlayerId;
+    // The language code of the current settings (main::config currentLanguage; default: absent).
+    std::function<String()> currentLanguage;
+};
+NeighbourServices& neighbour_services();
+
+namespace main {
+bool achievements_enabled();
+// The settings' language code, absent when there are no settings or no language.
+String get_current_language();
+}  // namespace main
+
+namespace online {
+int32_t get_local_controller_id_from_player_id(int32_t playerId);
+}  // namespace online
+
+}  // namespace StoneFinchGames::CommonLib
