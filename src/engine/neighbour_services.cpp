@@ -42,6 +42,10 @@ String get_current_language() {
     auto& f = neighbour_services().currentLanguage;
     return f ? f() : String();
 }
+bool unlocalized_text_marker_disabled() {
+    auto& f = neighbour_services().unlocalizedTextMarkerDisabled;
+    return f ? f() : false;
+}
 }  // namespace main
 
 namespace online {

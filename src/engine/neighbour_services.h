@@ -11,6 +11,8 @@
 
 namespace StoneFinchGames::CommonLib {
 
+class LocalizationData;
+
 namespace platform {
 
 // The store the game was started from (achievements and the other store services).
@@ -45,6 +47,11 @@ struct NeighbourServices {
     std::function<int32_t(int32_t playerId)> localControllerIdFromPlayerId;
     // The language code of the current settings (main::config currentLanguage; default: absent).
     std::function<String()> currentLanguage;
+    // The game's localisation table, reached from the meta-game configuration (resolved strictly: it raises
+    // when the configuration is not loaded; default: raises).
+    std::function<Ptr<LocalizationData>()> currentLocalization;
+    // The configuration's disableUnlocalizedTextMarker (default: false).
+    std::function<bool()> unlocalizedTextMarkerDisabled;
 };
 NeighbourServices& neighbour_services();
 
@@ -52,6 +59,8 @@ namespace main {
 bool achievements_enabled();
 // The settings' language code, absent when there are no settings or no language.
 String get_current_language();
+// The configuration's switch that shows a missing text as its bare key.
+bool unlocalized_text_marker_disabled();
 }  // namespace main
 
 namespace online {
