@@ -134,6 +134,15 @@ String get_dump_file_name(const String& versionIdentifier, bool auto_, bool cras
     return String(std::move(name));
 }
 
+String get_dump_standard_path(const String& folder, bool auto_, bool crash,
+                              const std::optional<DumpReplayInfo>& replay, const std::optional<DumpRunInfo>& run) {
+    CrashReportServices& services = crash_report_services();
+    if (!services.saveFilePath) throw InvalidOperationException("The save folder is not known yet.");
+    const String base = services.saveFilePath(folder);
+    const String name = get_dump_file_name(utils::get_version_identifier(" "), auto_, crash, replay, run);
+    return utils::get_file_path_with_current_date(base, name);
+}
+
 bool should_save_replays(bool hasPerfReportPath, bool saveReplaysSetting) {
     return !hasPerfReportPath && saveReplaysSetting;
 }

@@ -69,6 +69,11 @@ struct DumpRunInfo {
 String get_dump_file_name(const String& versionIdentifier, bool auto_, bool crash,
                           const std::optional<DumpReplayInfo>& replay, const std::optional<DumpRunInfo>& run);
 
+// The path of a new game dump: the full path of the save folder's `folder`, the date text and the name above;
+// a file already there is deleted first.
+String get_dump_standard_path(const String& folder, bool auto_, bool crash,
+                              const std::optional<DumpReplayInfo>& replay, const std::optional<DumpRunInfo>& run);
+
 // Whether replays are saved at all: never during the automatic performance test.
 bool should_save_replays(bool hasPerfReportPath, bool saveReplaysSetting);
 

@@ -199,6 +199,24 @@ TEST_F(CrashReportFileTest, WritesTheTextBesideTheDumpAndOpensIt) {
     EXPECT_EQ(opened, std::vector<String>{path});
 }
 
+TEST_F(CrashReportFileTest, DumpPathIsDatedInTheSaveFolderAndReplacesAnOlderFile) {
+    const String path = program::get_dump_standard_path("Gamedumps/", false, true, std::nullopt,
+                                                         program::DumpRunInfo{"_local", 2});
+    EXPECT_TRUE(path.StartsWith((folder / "Gamedumps").string() + "/"));
+    EXPECT_TRUE(path.EndsWith("_v02_r34450_CRASH_local_2p.GameDump"));
+    // The date text: yyyy_MM_dd_HHhmmmsss.
+    const std::string name = std::filesystem::path(path.str()).filename().string();
+    EXPECT_EQ(name.find("_v02"), 20u) << name;
+    EXPECT_EQ(name[13], 'h');
+    std::ofstream(path.str()) << "old";
+    const String again = program::get_dump_standard_path("Gamedumps/", false, true, std::nullopt,
+                                                          program::DumpRunInfo{"_local", 2});
+    // Within the same second the same name comes back, and the older file is gone.
+    if (again == path) {
+        EXPECT_FALSE(std::filesystem::exists(path.str()));
+    }
+}
+
 TEST_F(CrashReportFileTest, AFailingDumpIsReportedInTheText) {
     program::crash_report_services().writeGameDump = [](const String&, String&, String& error) {
         error = "no space left";
