@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/exceptions.h"
 #include "core/wrap.h"
+#include "engine/profiler.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -192,6 +194,7 @@ Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& fo
     if (!s.renderer) throw InvalidOperationException("The text texture cache has no renderer.");
     if (s.settings.flushNow) {
         s.settings.flushNow = false;
+        profiler::Section section("text cache flush");
         flush();
     }
     const int64_t now = get_now();
@@ -243,7 +246,12 @@ Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& fo
         } else {
             entry = make<TextureProxy>();
             entry->squeezing = 1.0f;
+            const bool timed = profiler::get_enabled();
+            if (timed)
+                profiler::begin("font cache", "create texture",
+                                String(std::to_string(static_cast<int64_t>(width) * height / 1024)), " KB");
             entry->texture = s.renderer->create_texture(width, height);
+            if (timed) profiler::end("font cache");
             update_cache(now, static_cast<int64_t>(width) * height * BYTEPERPIXEL);
             s.cache.set(key, entry);
         }
