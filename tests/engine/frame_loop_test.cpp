@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct DriverCase {
     int64_t kept;       // accumulator left for the next frame
 };
 
+void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.what; }
+
 class FixedStepDriverTest : public ::testing::TestWithParam<DriverCase> {};
 
 }  // namespace
@@ -73,12 +76,12 @@ TEST_P(FixedStepDriverTest, RunsOneToThreeTicksPerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FixedStepDriverTest,
-    ::testing::Values(DriverCase{"40 ms: two ticks, 0.4 tick kept", 40 * Ms, 0, 2, 400'000 - 2 * 166'666},
-                      DriverCase{"exactly one tick owed", 166'666, 0, 1, 0},
-                      DriverCase{"60 ms with cheap ticks: a third tick", 60 * Ms, 0, 3, 0},
-                      DriverCase{"60 ms, two ticks taking exactly one tick's time", 60 * Ms, 83'333, 3, 0},
-                      DriverCase{"60 ms with costly ticks: no third tick", 60 * Ms, 83'334, 2, 0},
-                      DriverCase{"a long stall loses the debt", 5'000 * Ms, 0, 3, 0}),
+    ::testing::Values(DriverCase{"40ms_two_ticks_keep_0.4_tick", 40 * Ms, 0, 2, 400'000 - 2 * 166'666},
+                      DriverCase{"exactly_one_tick_owed", 166'666, 0, 1, 0},
+                      DriverCase{"60ms_cheap_ticks_run_a_third", 60 * Ms, 0, 3, 0},
+                      DriverCase{"60ms_two_ticks_taking_exactly_one_tick_run_a_third", 60 * Ms, 83'333, 3, 0},
+                      DriverCase{"60ms_costly_ticks_run_no_third", 60 * Ms, 83'334, 2, 0},
+                      DriverCase{"long_stall_loses_the_debt", 5'000 * Ms, 0, 3, 0}),
     [](const ::testing::TestParamInfo<DriverCase>& info) { return std::to_string(info.index); });
 
 TEST(FixedStepDriver, EarlyFrameWaitsActivelyForItsTick) {
