@@ -29,8 +29,8 @@ private:
 class NullRenderer : public TextTextureRenderer {
 public:
     Ptr<TextTexture> create_texture(int32_t w, int32_t h) override { return make<NullTexture>(w, h); }
-    void render_text_to_texture(TextTexture&, const String&, const TextFontVariant&, const String&, float, int32_t,
-                                const TextInsertableList&, int32_t, float& squeezing) override {
+    void render_text_to_texture(TextTexture&, const String&, const TextFontVariant&, const String&, float,
+                                int32_t, const TextInsertableList&, int32_t, float& squeezing) override {
         squeezing = 1.0f;
     }
 };
@@ -65,7 +65,8 @@ void BM_TextCacheHit(benchmark::State& state) {
     float squeezing = 0.0f;
     text_texture_cache::get_rendered_text(text, font, "en", 20.0f, 400, 40, 0, squeezing);
     for (auto _ : state)
-        benchmark::DoNotOptimize(text_texture_cache::get_rendered_text(text, font, "en", 20.0f, 400, 40, 0, squeezing));
+        benchmark::DoNotOptimize(
+            text_texture_cache::get_rendered_text(text, font, "en", 20.0f, 400, 40, 0, squeezing));
     text_texture_cache::flush();
     text_texture_cache::set_renderer(nullptr);
 }

@@ -83,19 +83,24 @@ String build_crash_report_text(const CrashReportInput& input) {
         header += "Please post this crash log on the Gog forums, we will try our best to resolve it.\n\n\n";
     header += std::string(gameDumpMessagePlaceholder) + "\n\n";
     header +=
-        "Things to try: \n - Update your graphics drivers.\n - Restart your computer.\n - Uninstall and reinstall "
+        "Things to try: \n - Update your graphics drivers.\n - Restart your computer.\n - Uninstall and "
+        "reinstall "
         "the game.\n";
 
-    std::string text = header + "\n" + input.versionIdentifier.str() + " (" + input.platformName.str() + ")\n\n";
+    std::string text =
+        header + "\n" + input.versionIdentifier.str() + " (" + input.platformName.str() + ")\n\n";
     if (!input.errors.empty()) {
         const ErrorInfo& e = input.errors.front();
         text += e.typeName.str() + ": " + e.message.str() + " \n" + e.stackTrace.str();
         for (size_t i = 1; i < input.errors.size(); ++i)
-            text += "\n\n\nInner Exception\n\n" + input.errors[i].message.str() + "\n" + input.errors[i].stackTrace.str();
+            text += "\n\n\nInner Exception\n\n" + input.errors[i].message.str() + "\n" +
+                    input.errors[i].stackTrace.str();
     }
     text += "\n\n";
-    for (const auto& [file, line] : input.lineMarkers) text += file.str() + ":line " + std::to_string(line) + "\n";
-    return strip_source_root(String(std::move(text)), input.lineMarkers, input.platformName, input.sourceRootFolder);
+    for (const auto& [file, line] : input.lineMarkers)
+        text += file.str() + ":line " + std::to_string(line) + "\n";
+    return strip_source_root(String(std::move(text)), input.lineMarkers, input.platformName,
+                             input.sourceRootFolder);
 }
 
 String strip_source_root(const String& text, const std::vector<std::pair<String, int32_t>>& lineMarkers,
@@ -114,19 +119,23 @@ String strip_source_root(const String& text, const std::vector<std::pair<String,
 }
 
 String fill_game_dump_message(const String& text, bool dumpWritten, const String& dumpPathOrError) {
-    const std::string message = dumpWritten ? "You can also send the dump file to " + std::string(supportAddress) +
-                                                  "\n   " + dumpPathOrError.str()
-                                            : "Could not generate dump file: " + dumpPathOrError.str();
+    const std::string message = dumpWritten
+                                    ? "You can also send the dump file to " + std::string(supportAddress) +
+                                          "\n   " + dumpPathOrError.str()
+                                    : "Could not generate dump file: " + dumpPathOrError.str();
     return String(replace_all(text.str(), gameDumpMessagePlaceholder, message));
 }
 
 String get_dump_file_name(const String& versionIdentifier, bool auto_, bool crash,
-                          const std::optional<DumpReplayInfo>& replay, const std::optional<DumpRunInfo>& run) {
+                          const std::optional<DumpReplayInfo>& replay,
+                          const std::optional<DumpRunInfo>& run) {
     std::string name = "_" + replace_all(replace_all(versionIdentifier.str(), ":", "-"), " ", "_");
     name += crash ? "_CRASH" : auto_ ? "_auto" : "_manual";
     if (replay) {
-        if (replay->globalMode == ReplayGlobalModeEnum::host) name += "_online_host";
-        else if (replay->globalMode == ReplayGlobalModeEnum::client) name += "_online_client";
+        if (replay->globalMode == ReplayGlobalModeEnum::host)
+            name += "_online_host";
+        else if (replay->globalMode == ReplayGlobalModeEnum::client)
+            name += "_online_client";
     }
     if (run) name += run->gameModeFileString.str() + "_" + std::to_string(run->playerCount) + "p";
     if (replay) name += "_" + std::to_string(replay->confirmedFrameCount) + "frames";
@@ -135,7 +144,8 @@ String get_dump_file_name(const String& versionIdentifier, bool auto_, bool cras
 }
 
 String get_dump_standard_path(const String& folder, bool auto_, bool crash,
-                              const std::optional<DumpReplayInfo>& replay, const std::optional<DumpRunInfo>& run) {
+                              const std::optional<DumpReplayInfo>& replay,
+                              const std::optional<DumpRunInfo>& run) {
     CrashReportServices& services = crash_report_services();
     if (!services.saveFilePath) throw InvalidOperationException("The save folder is not known yet.");
     const String base = services.saveFilePath(folder);
@@ -175,15 +185,19 @@ String internal_show_error_report(const std::exception_ptr& error) {
     String text = build_crash_report_text(input);
 
     auto setRecording = [&](bool on) {
-        if (services.setProfilerRecording) services.setProfilerRecording(on);
-        else profiler::set_enabled(on);
+        if (services.setProfilerRecording)
+            services.setProfilerRecording(on);
+        else
+            profiler::set_enabled(on);
     };
     setRecording(false);
     String dumpPath, dumpError;
     bool written = false;
     try {
-        if (services.writeGameDump) written = services.writeGameDump(text, dumpPath, dumpError);
-        else dumpError = "Game dumps are not available.";
+        if (services.writeGameDump)
+            written = services.writeGameDump(text, dumpPath, dumpError);
+        else
+            dumpError = "Game dumps are not available.";
     } catch (const std::exception& e) {
         written = false;
         dumpError = String(e.what());
@@ -194,7 +208,8 @@ String internal_show_error_report(const std::exception_ptr& error) {
     String crashTextPath;
     try {
         if (!services.saveFilePath) throw InvalidOperationException("The save folder is not known yet.");
-        crashTextPath = utils::get_file_path_with_current_date(services.saveFilePath("Gamedumps/"), "_crash.txt");
+        crashTextPath =
+            utils::get_file_path_with_current_date(services.saveFilePath("Gamedumps/"), "_crash.txt");
         std::ofstream out(crashTextPath.str(), std::ios::binary | std::ios::trunc);
         out << text.str();
         out.close();
@@ -205,8 +220,10 @@ String internal_show_error_report(const std::exception_ptr& error) {
 
     if (!crashTextPath.IsNull()) {
         try {
-            if (services.openTextFile) services.openTextFile(crashTextPath);
-            else open_with_desktop(crashTextPath);
+            if (services.openTextFile)
+                services.openTextFile(crashTextPath);
+            else
+                open_with_desktop(crashTextPath);
         } catch (const std::exception&) {
         }
     }
@@ -220,7 +237,8 @@ void show_error_report(const std::exception_ptr& error) {
         std::printf("Show error report exception !!\nShould never happen !!\n%s\n", f.what());
         std::fflush(stdout);
     } catch (...) {
-        std::printf("Show error report exception !!\nShould never happen !!\n%s\n", "An unknown error was raised.");
+        std::printf("Show error report exception !!\nShould never happen !!\n%s\n",
+                    "An unknown error was raised.");
         std::fflush(stdout);
     }
 }

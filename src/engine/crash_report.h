@@ -39,9 +39,9 @@ String get_short_type_name(const String& fullName);
 
 struct CrashReportInput {
     StoreKindEnum store = StoreKindEnum::none;
-    String platformName;        // the windowing layer's platform name, e.g. "Linux"
-    String versionIdentifier;   // get_version_identifier(" ")
-    std::vector<ErrorInfo> errors;                       // outer first; at least one
+    String platformName;                                  // the windowing layer's platform name, e.g. "Linux"
+    String versionIdentifier;                             // get_version_identifier(" ")
+    std::vector<ErrorInfo> errors;                        // outer first; at least one
     std::vector<std::pair<String, int32_t>> lineMarkers;  // progress markers, first-recorded order
     String sourceRootFolder = sourceRootFolderName;
 };
@@ -72,7 +72,8 @@ String get_dump_file_name(const String& versionIdentifier, bool auto_, bool cras
 // The path of a new game dump: the full path of the save folder's `folder`, the date text and the name above;
 // a file already there is deleted first.
 String get_dump_standard_path(const String& folder, bool auto_, bool crash,
-                              const std::optional<DumpReplayInfo>& replay, const std::optional<DumpRunInfo>& run);
+                              const std::optional<DumpReplayInfo>& replay,
+                              const std::optional<DumpRunInfo>& run);
 
 // Whether replays are saved at all: never during the automatic performance test.
 bool should_save_replays(bool hasPerfReportPath, bool saveReplaysSetting);
@@ -99,10 +100,10 @@ private:
 
 // What the crash report needs from the rest of the program. Empty functions use the defaults noted.
 struct CrashReportServices {
-    std::function<void()> showMouseCursor;                // default: nothing
-    std::function<String()> platformName;                 // default: "Linux"
-    std::function<StoreKindEnum()> storeKind;             // default: none
-    std::function<String(const String&)> saveFilePath;    // get_save_file_path; default: raises
+    std::function<void()> showMouseCursor;              // default: nothing
+    std::function<String()> platformName;               // default: "Linux"
+    std::function<StoreKindEnum()> storeKind;           // default: none
+    std::function<String(const String&)> saveFilePath;  // get_save_file_path; default: raises
     // GameDump::inner_write_to_file with the crash text: true with the dump's path, or false with the error
     // text (default: false, "Game dumps are not available.").
     std::function<bool(const String& crashText, String& path, String& error)> writeGameDump;

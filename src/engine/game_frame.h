@@ -37,9 +37,9 @@ public:
     std::function<void()> endRunOperation;
 
     // The framework's parts.
-    std::function<void()> frameworkUpdate;       // the framework's own Game::Update (game components)
-    std::function<void()> frameworkDraw;         // the framework's own Game::Draw
-    std::function<void()> applyDisplayChange;    // compares and applies the wanted full screen and v-sync
+    std::function<void()> frameworkUpdate;           // the framework's own Game::Update (game components)
+    std::function<void()> frameworkDraw;             // the framework's own Game::Draw
+    std::function<void()> applyDisplayChange;        // compares and applies the wanted full screen and v-sync
     std::function<WindowViewport()> windowViewport;  // the viewport of this frame (compute_window_viewport)
 
     // Framework update: nothing until an update operation is installed; then the framework's update, the

@@ -87,23 +87,29 @@ String localize_separators(const String& invariantText, const Culture& culture) 
     UErrorCode status = U_ZERO_ERROR;
     icu::DecimalFormatSymbols symbols(culture.locale, status);
     if (U_FAILURE(status)) return invariantText;
-    const std::string decimal = to_utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    const std::string decimal =
+        to_utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
     const std::string group = to_utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     const std::string minus = to_utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
     std::string out;
     const std::string_view in = invariantText.view();
     for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == '.') out += decimal;
-        else if (in[i] == ',') out += group;
-        else if (in[i] == '-' && i == 0) out += minus;
-        else out += in[i];
+        if (in[i] == '.')
+            out += decimal;
+        else if (in[i] == ',')
+            out += group;
+        else if (in[i] == '-' && i == 0)
+            out += minus;
+        else
+            out += in[i];
     }
     return String(std::move(out));
 }
 
 // The short date pattern of a locale, with a two-digit year widened to four digits.
 icu::UnicodeString short_date_pattern(const icu::Locale& locale) {
-    std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
     icu::UnicodeString pattern;
     if (!simple) return icu::UnicodeString(u"MM/dd/yyyy");
@@ -120,8 +126,10 @@ icu::UnicodeString short_date_pattern(const icu::Locale& locale) {
         }
         size_t j = i;
         while (j < p.size() && p[j] == p[i]) ++j;
-        if (p[i] == u'y' && j - i <= 2) widened += u"yyyy";
-        else widened += p.substr(i, j - i);
+        if (p[i] == u'y' && j - i <= 2)
+            widened += u"yyyy";
+        else
+            widened += p.substr(i, j - i);
         i = j;
     }
     return icu::UnicodeString(widened.data(), static_cast<int32_t>(widened.size()));
@@ -166,9 +174,13 @@ void LocalizationData::set_text(const String& language, const String& key, const
 
 namespace utils {
 
-String localize(const String& key) { return current_localization()->get_string(key); }
+String localize(const String& key) {
+    return current_localization()->get_string(key);
+}
 
-bool try_localize(const String& key, String& text) { return current_localization()->try_get_string(key, text); }
+bool try_localize(const String& key, String& text) {
+    return current_localization()->try_get_string(key, text);
+}
 
 String localize(const String& key, const std::vector<FormatArg>& args) {
     if (key.IsNull()) return String("");
@@ -192,8 +204,10 @@ bool try_localize_alt(const String& baseKey, const String& variant, const String
     }
     std::vector<String> candidates;
     if (exact) {
-        if (!subVariant.IsNull()) candidates.push_back(baseKey + "_" + variant + "_" + subVariant);
-        else candidates.push_back(baseKey + "_" + variant);
+        if (!subVariant.IsNull())
+            candidates.push_back(baseKey + "_" + variant + "_" + subVariant);
+        else
+            candidates.push_back(baseKey + "_" + variant);
     } else {
         candidates.push_back(baseKey + "_" + variant + "_" + subVariant);
         candidates.push_back(baseKey + "_" + variant);

@@ -9,7 +9,9 @@ namespace StoneFinchGames::CommonLib::platform {
 FixedStepDriver::FixedStepDriver(Counter counter, int64_t frequency)
     : counter_(std::move(counter)), targetFrameDuration_(frequency / 60) {}
 
-int64_t FixedStepDriver::read() const { return counter_ ? counter_() : utils::get_ticks(); }
+int64_t FixedStepDriver::read() const {
+    return counter_ ? counter_() : utils::get_ticks();
+}
 
 void FixedStepDriver::accumulate() {
     const int64_t now = read();
@@ -42,6 +44,8 @@ FixedStepDriver& main_loop_driver() {
     return driver;
 }
 
-void main_loop_update(const std::function<void()>& tick) { main_loop_driver().main_loop_update(tick); }
+void main_loop_update(const std::function<void()>& tick) {
+    main_loop_driver().main_loop_update(tick);
+}
 
 }  // namespace StoneFinchGames::CommonLib::platform

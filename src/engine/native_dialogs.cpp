@@ -12,9 +12,13 @@ namespace native = StoneFinchNative;
 namespace {
 
 // The narrow text handed to the native side for one call; an absent text stays a null pointer.
-const char* narrow(const String& s) { return s.IsNull() ? nullptr : s.c_str(); }
+const char* narrow(const String& s) {
+    return s.IsNull() ? nullptr : s.c_str();
+}
 
-String copy_answer(const char* answer) { return answer ? String(answer) : String(); }
+String copy_answer(const char* answer) {
+    return answer ? String(answer) : String();
+}
 
 // The filter block: one text pointer per entry, valid for the call.
 std::vector<const char*> filter_block(const Array<String>& filters) {
@@ -30,9 +34,13 @@ DialogWindowServices& dialog_window_services() {
     return services;
 }
 
-bool file_dialog_available() { return native::pfd_available() != 0; }
+bool file_dialog_available() {
+    return native::pfd_available() != 0;
+}
 
-void file_dialog_set_verbose(bool verbose) { native::pfd_set_verbose(verbose ? 1 : 0); }
+void file_dialog_set_verbose(bool verbose) {
+    native::pfd_set_verbose(verbose ? 1 : 0);
+}
 
 void notify(const String& title, const String& message, DlgIconEnum icon) {
     native::pfd_notify(narrow(title), narrow(message), static_cast<int32_t>(icon));
@@ -59,8 +67,9 @@ String open_file_dialog(const String& title, const Array<String>& filters, const
         switched = true;
     }
     const std::vector<const char*> block = filter_block(filters);
-    const String path = copy_answer(native::pfd_open_file(narrow(title), narrow(initialPath), block.data(),
-                                                          static_cast<int32_t>(block.size()), ownerWindowHandle));
+    const String path =
+        copy_answer(native::pfd_open_file(narrow(title), narrow(initialPath), block.data(),
+                                          static_cast<int32_t>(block.size()), ownerWindowHandle));
     if (switched) window.setScreenMode(WindowScreenModeEnum::desktopFullScreen);
     return path;
 }

@@ -13,8 +13,14 @@
 namespace StoneFinchGames::CommonLib::utils {
 
 enum class DlgIconEnum : int32_t { none = 0, info = 1, warning = 2, error = 3, question = 4 };
-enum class DlgChoiceEnum : int32_t { ok = 0, ok_cancel = 1, yes_no = 2, yes_no_cancel = 3, retry_cancel = 4,
-                                     abort_retry_ignore = 5 };
+enum class DlgChoiceEnum : int32_t {
+    ok = 0,
+    ok_cancel = 1,
+    yes_no = 2,
+    yes_no_cancel = 3,
+    retry_cancel = 4,
+    abort_retry_ignore = 5
+};
 enum class DlgButtonEnum : int32_t { cancel = 0, ok = 1, yes = 2, no = 3, abort = 4, retry = 5, ignore = 6 };
 
 bool file_dialog_available();

@@ -16,7 +16,9 @@ NeighbourServices& neighbour_services() {
 
 namespace platform {
 
-StoreImplementation& get_store() { return *store_slot(); }
+StoreImplementation& get_store() {
+    return *store_slot();
+}
 
 void set_store(Ptr<StoreImplementation> store) {
     store_slot() = store ? std::move(store) : make<NoStore>();

@@ -55,11 +55,11 @@ struct NeighbourServices {
     std::function<bool()> unlocalizedTextMarkerDisabled;
 
     // The steps of one simulation tick (defaults: nothing).
-    std::function<void()> receiveStateChanges;                // online::receive_state_changes
-    std::function<void()> playfabUpdate;                      // playfab::update
+    std::function<void()> receiveStateChanges;  // online::receive_state_changes
+    std::function<void()> playfabUpdate;        // playfab::update
     std::function<void(bool inGameSession, int32_t sessionId)> updateBeforeGameState;  // main::
-    std::function<void()> sendInputsAndUpdateGameState;       // online::send_inputs_and_..._update_game_state
-    std::function<void()> updateAfterGameState;               // main::update_after_game_state
+    std::function<void()> sendInputsAndUpdateGameState;  // online::send_inputs_and_..._update_game_state
+    std::function<void()> updateAfterGameState;          // main::update_after_game_state
     // The online run state's isInGameSession and sessionId (default: not in a session, id 0).
     std::function<std::pair<bool, int32_t>()> sessionState;
     // asset_cache::update_on_main_thread: uploads pending textures (default: nothing).

@@ -34,14 +34,14 @@ ProfilerSession::ThreadMap& ProfilerSession::get_or_add_thread(const String& thr
     return *map;
 }
 
-std::vector<std::pair<String, std::vector<std::pair<String, std::vector<Entry_s>>>>> ProfilerSession::snapshot()
-    const {
+std::vector<std::pair<String, std::vector<std::pair<String, std::vector<Entry_s>>>>>
+ProfilerSession::snapshot() const {
     std::vector<std::pair<String, std::vector<std::pair<String, std::vector<Entry_s>>>>> result;
     std::lock_guard lock(mutex_);
     for (auto& thread : entryListByTaskNameByThreadName_) {
         std::lock_guard threadLock(thread.Value->mutex);
-        auto& sections = result.emplace_back(thread.Key, std::vector<std::pair<String, std::vector<Entry_s>>>())
-                             .second;
+        auto& sections =
+            result.emplace_back(thread.Key, std::vector<std::pair<String, std::vector<Entry_s>>>()).second;
         for (auto& section : thread.Value->entryListByTaskName) {
             std::vector<Entry_s> marks;
             for (int32_t i = 0; i < section.Value.Count(); ++i) marks.push_back(section.Value[i]);
@@ -85,10 +85,16 @@ ProfilerSession& session() {
     return s;
 }
 
-bool get_enabled() { return g_enabled.load(std::memory_order_relaxed); }
-void set_enabled(bool enabled) { g_enabled.store(enabled, std::memory_order_relaxed); }
+bool get_enabled() {
+    return g_enabled.load(std::memory_order_relaxed);
+}
+void set_enabled(bool enabled) {
+    g_enabled.store(enabled, std::memory_order_relaxed);
+}
 
-int64_t get_time() { return utils::get_ticks() - utils::TicksAtProgramStart(); }
+int64_t get_time() {
+    return utils::get_ticks() - utils::TicksAtProgramStart();
+}
 
 String get_thread_name_for_marks() {
     String name = utils::get_current_thread_name();

@@ -35,14 +35,18 @@ void set_achievement_for_player(const String& name, int32_t playerId) {
 void internal_set_achievement_for_player(const String& name, int32_t playerId) {
     const int32_t c = online::get_local_controller_id_from_player_id(playerId);
     if (c < 0) return;
-    utils::log_write_line("Achievement",
-                          name + " playerId:" + String(std::to_string(playerId)) +
-                              " controllerId:" + String(std::to_string(c)),
-                          LogImportanceEnum::info);
+    utils::log_write_line(
+        "Achievement",
+        name + " playerId:" + String(std::to_string(playerId)) + " controllerId:" + String(std::to_string(c)),
+        LogImportanceEnum::info);
     platform::get_store().set_achievement(name, playerId, c);
 }
 
-std::set<String> get_achievement_id_set() { return g_achievementIdSet; }
-void clear_achievement_id_set() { g_achievementIdSet.clear(); }
+std::set<String> get_achievement_id_set() {
+    return g_achievementIdSet;
+}
+void clear_achievement_id_set() {
+    g_achievementIdSet.clear();
+}
 
 }  // namespace StoneFinchGames::CommonLib::program

@@ -32,13 +32,15 @@ void call(const std::function<void()>& f) {
 
 }  // namespace
 
-void update() { platform::main_loop_update(do_update_delegate()); }
+void update() {
+    platform::main_loop_update(do_update_delegate());
+}
 
 void do_update() {
     NeighbourServices& services = neighbour_services();
     profiler::begin("program update");
-    const std::pair<bool, int32_t> session = services.sessionState ? services.sessionState()
-                                                                   : std::pair<bool, int32_t>(false, 0);
+    const std::pair<bool, int32_t> session =
+        services.sessionState ? services.sessionState() : std::pair<bool, int32_t>(false, 0);
     utils::rec_line_number(__FILE__, 581);
     section("online receive_state_changes", [&] { call(services.receiveStateChanges); });
     call(services.playfabUpdate);

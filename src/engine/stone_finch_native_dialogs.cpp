@@ -18,7 +18,9 @@ std::function<std::optional<int32_t>(const MessageBoxRequest&)> g_show;
 std::vector<PickerRequest> g_pickerRequests;
 bool g_verbose = false;
 
-std::string text(const char* s) { return s ? s : ""; }
+std::string text(const char* s) {
+    return s ? s : "";
+}
 
 std::optional<int32_t> show_with_sdl(const MessageBoxRequest& request) {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -33,9 +35,12 @@ std::optional<int32_t> show_with_sdl(const MessageBoxRequest& request) {
     }
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    if (request.icon == 3) data.flags |= SDL_MESSAGEBOX_ERROR;
-    else if (request.icon == 2) data.flags |= SDL_MESSAGEBOX_WARNING;
-    else if (request.icon == 1 || request.icon == 4) data.flags |= SDL_MESSAGEBOX_INFORMATION;
+    if (request.icon == 3)
+        data.flags |= SDL_MESSAGEBOX_ERROR;
+    else if (request.icon == 2)
+        data.flags |= SDL_MESSAGEBOX_WARNING;
+    else if (request.icon == 1 || request.icon == 4)
+        data.flags |= SDL_MESSAGEBOX_INFORMATION;
     data.title = request.title.c_str();
     data.message = request.message.c_str();
     data.numbuttons = static_cast<int>(buttons.size());
@@ -58,16 +63,24 @@ const char* picker(const char* entryPoint, const char* title, const char* initia
 
 std::vector<MessageBoxButton> get_message_box_buttons(int32_t choice) {
     switch (choice) {
-        case 1: return {{ok, "OK"}, {cancel, "Cancel"}};
-        case 2: return {{yes, "Yes"}, {no, "No"}};
-        case 3: return {{yes, "Yes"}, {no, "No"}, {cancel, "Cancel"}};
-        case 4: return {{retry, "Retry"}, {cancel, "Cancel"}};
-        case 5: return {{abort_, "Abort"}, {retry, "Retry"}, {ignore, "Ignore"}};
-        default: return {{ok, "OK"}};
+        case 1:
+            return {{ok, "OK"}, {cancel, "Cancel"}};
+        case 2:
+            return {{yes, "Yes"}, {no, "No"}};
+        case 3:
+            return {{yes, "Yes"}, {no, "No"}, {cancel, "Cancel"}};
+        case 4:
+            return {{retry, "Retry"}, {cancel, "Cancel"}};
+        case 5:
+            return {{abort_, "Abort"}, {retry, "Retry"}, {ignore, "Ignore"}};
+        default:
+            return {{ok, "OK"}};
     }
 }
 
-int32_t pfd_available() { return 0; }
+int32_t pfd_available() {
+    return 0;
+}
 
 void pfd_set_verbose(int32_t verbose) {
     std::lock_guard lock(g_mutex);

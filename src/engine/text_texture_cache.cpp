@@ -24,7 +24,9 @@ int32_t float_hash(float f) {
 }
 
 // Float members of a key compare by value bits so that a NaN size still finds its own entry.
-bool same_float(float a, float b) { return float_hash(a) == float_hash(b); }
+bool same_float(float a, float b) {
+    return float_hash(a) == float_hash(b);
+}
 
 // Float to int32 as the x86 conversion does it: truncation, NaN and out-of-range giving int32 minimum.
 int32_t truncate_to_int32(double v) {
@@ -61,10 +63,9 @@ using KeyAndProxy = std::pair<text_texture_cache::TextureKey_s, Ptr<text_texture
 std::vector<KeyAndProxy> entries_oldest_first() {
     std::vector<KeyAndProxy> list;
     for (auto& kv : state().cache) list.emplace_back(kv.Key, kv.Value);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const KeyAndProxy& a, const KeyAndProxy& b) {
-                         return a.second->lastTimeUsed < b.second->lastTimeUsed;
-                     });
+    std::stable_sort(list.begin(), list.end(), [](const KeyAndProxy& a, const KeyAndProxy& b) {
+        return a.second->lastTimeUsed < b.second->lastTimeUsed;
+    });
     return list;
 }
 
@@ -81,13 +82,16 @@ int32_t TextFontVariant::GetHashCode() const {
 }
 
 bool TextFontVariant::operator==(const TextFontVariant& o) const {
-    return fontPath == o.fontPath && subFontIndex == o.subFontIndex && same_float(ttfPointSize, o.ttfPointSize) &&
-           same_float(leading, o.leading) && same_float(tracking, o.tracking) && smallCaps == o.smallCaps;
+    return fontPath == o.fontPath && subFontIndex == o.subFontIndex &&
+           same_float(ttfPointSize, o.ttfPointSize) && same_float(leading, o.leading) &&
+           same_float(tracking, o.tracking) && smallCaps == o.smallCaps;
 }
 
 namespace text_texture_cache {
 
-Settings& settings() { return state().settings; }
+Settings& settings() {
+    return state().settings;
+}
 
 bool TextureKey_s::operator==(const TextureKey_s& o) const {
     return hash == o.hash && text == o.text && font == o.font && languageCode == o.languageCode &&
@@ -187,9 +191,10 @@ void flush() {
     s.cacheMemory = 0;
 }
 
-Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& font, const String& languageCode,
-                                   float size, int32_t areaX, int32_t areaY, int32_t flags, float& squeezing,
-                                   bool keepSize, const TextInsertableList& insertables, int32_t variant) {
+Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& font,
+                                   const String& languageCode, float size, int32_t areaX, int32_t areaY,
+                                   int32_t flags, float& squeezing, bool keepSize,
+                                   const TextInsertableList& insertables, int32_t variant) {
     CacheState& s = state();
     if (!s.renderer) throw InvalidOperationException("The text texture cache has no renderer.");
     if (s.settings.flushNow) {
@@ -213,8 +218,10 @@ Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& fo
 
     Ptr<TextureProxy> entry;
     if (Ptr<TextureProxy>* held = s.cache.find(key)) {
-        if ((*held)->texture && !(*held)->texture->IsDisposed()) entry = *held;
-        else remove_texture(key);
+        if ((*held)->texture && !(*held)->texture->IsDisposed())
+            entry = *held;
+        else
+            remove_texture(key);
     }
 
     if (entry) {
@@ -266,11 +273,21 @@ Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& fo
     return entry->texture;
 }
 
-void set_renderer(Ptr<TextTextureRenderer> renderer) { state().renderer = std::move(renderer); }
-void set_time_source(std::function<int64_t()> nowInSixtieths) { state().timeSource = std::move(nowInSixtieths); }
-int64_t get_cache_memory() { return state().cacheMemory; }
-int32_t get_cache_count() { return state().cache.Count(); }
-const Dictionary<TextureKey_s, Ptr<TextureProxy>>& get_cache() { return state().cache; }
+void set_renderer(Ptr<TextTextureRenderer> renderer) {
+    state().renderer = std::move(renderer);
+}
+void set_time_source(std::function<int64_t()> nowInSixtieths) {
+    state().timeSource = std::move(nowInSixtieths);
+}
+int64_t get_cache_memory() {
+    return state().cacheMemory;
+}
+int32_t get_cache_count() {
+    return state().cache.Count();
+}
+const Dictionary<TextureKey_s, Ptr<TextureProxy>>& get_cache() {
+    return state().cache;
+}
 
 }  // namespace text_texture_cache
 }  // namespace StoneFinchGames::CommonLib

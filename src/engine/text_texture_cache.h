@@ -32,7 +32,7 @@ public:
 
 // The font variant of a font for the current language, as the text cache and the renderer need it.
 struct TextFontVariant {
-    String fontPath;     // the font file as a full path
+    String fontPath;  // the font file as a full path
     int32_t subFontIndex = 0;
     float ttfPointSize = 0.0f;
     float leading = 0.0f;
@@ -74,7 +74,7 @@ constexpr int32_t BYTEPERPIXEL = 1;
 
 // The cache's process-wide settings, set by the module's start state.
 struct Settings {
-    int32_t maxLifeTime = 60;         // unused longer than this (1 s): may be recycled for the same texture size
+    int32_t maxLifeTime = 60;  // unused longer than this (1 s): may be recycled for the same texture size
     int32_t maxReuseLifeTime = 1800;  // unused longer than this (30 s): freed; 0 or less switches this off
     int32_t maxTextureCount = -1;     // maximum entries; 0 or less = no limit
     int64_t maxMemory = 8388608;      // memory budget in bytes; 0 or less = no limit
@@ -116,10 +116,10 @@ TextureKey_s get_texture_key(const String& text, const TextFontVariant& font, co
 // The texture showing the text; squeezing receives the renderer's shrink factor. The area's width is rounded
 // up to an even number; unless keepSize is set, a size outside 1..64 is clamped and the area scaled with it;
 // textures are at least 4 x 4.
-Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& font, const String& languageCode,
-                                   float size, int32_t areaX, int32_t areaY, int32_t flags, float& squeezing,
-                                   bool keepSize = false, const TextInsertableList& insertables = nullptr,
-                                   int32_t variant = 0);
+Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& font,
+                                   const String& languageCode, float size, int32_t areaX, int32_t areaY,
+                                   int32_t flags, float& squeezing, bool keepSize = false,
+                                   const TextInsertableList& insertables = nullptr, int32_t variant = 0);
 
 void remove_texture(const TextureKey_s& key);
 // The freeing rules: by age at most once per distinct now, then by count and memory when bytes are added.

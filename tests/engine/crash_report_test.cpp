@@ -18,7 +18,8 @@ namespace {
 
 const char* const apology = "Smells like Burned Chicken! We are sorry for the inconvenience.\n\n";
 const char* const thingsToTry =
-    "Things to try: \n - Update your graphics drivers.\n - Restart your computer.\n - Uninstall and reinstall the "
+    "Things to try: \n - Update your graphics drivers.\n - Restart your computer.\n - Uninstall and "
+    "reinstall the "
     "game.\n";
 
 program::CrashReportInput input_with(std::vector<ErrorInfo> errors) {
@@ -48,12 +49,14 @@ TEST(CrashReportText, HeaderDependsOnTheStore) {
 }
 
 TEST(CrashReportText, InnerErrorsFollowOuterFirstThenTheMarkers) {
-    auto input = input_with({{"Exception", "outer", "s0"}, {"IOException", "middle", "s1"}, {"X", "inner", "s2"}});
+    auto input =
+        input_with({{"Exception", "outer", "s0"}, {"IOException", "middle", "s1"}, {"X", "inner", "s2"}});
     input.lineMarkers = {{"/build/Kelvarn/src/engine/program_tick.cpp", 597}, {"/tmp/other.cpp", 12}};
     const std::string text = program::build_crash_report_text(input).str();
-    EXPECT_NE(text.find("Exception: outer \ns0\n\n\nInner Exception\n\nmiddle\ns1\n\n\nInner Exception\n\ninner\ns2"
-                        "\n\n./engine/program_tick.cpp:line 597\n/tmp/other.cpp:line 12\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Exception: outer \ns0\n\n\nInner Exception\n\nmiddle\ns1\n\n\nInner Exception\n\ninner\ns2"
+                  "\n\n./engine/program_tick.cpp:line 597\n/tmp/other.cpp:line 12\n"),
+        std::string::npos)
         << text;
 }
 
@@ -66,8 +69,8 @@ TEST(CrashReportText, SourceRootIsStrippedEverywhere) {
     EXPECT_EQ(program::strip_source_root("C:\\Work\\Code\\_Game\\x", windowsMarkers, "Linux", "Code"),
               String("C:\\Work\\Code\\_Game\\x"));
     // The last occurrence in a key wins; the first key with a hit decides.
-    const std::vector<std::pair<String, int32_t>> nested = {{"/nohit/a.cpp", 1}, {"/a/src/b/src/c.cpp", 2},
-                                                             {"/z/src/d.cpp", 3}};
+    const std::vector<std::pair<String, int32_t>> nested = {
+        {"/nohit/a.cpp", 1}, {"/a/src/b/src/c.cpp", 2}, {"/z/src/d.cpp", 3}};
     EXPECT_EQ(program::strip_source_root("/a/src/b/src/c.cpp /z/src/d.cpp", nested, "Linux", "src"),
               String("./c.cpp /z/src/d.cpp"));
     // No markers: the text stays as it is and ends with the two line breaks.
@@ -102,15 +105,17 @@ TEST(DumpNames, NameCarriesVersionKindModeAndFrames) {
     using program::DumpReplayInfo;
     using program::DumpRunInfo;
     using program::ReplayGlobalModeEnum;
-    EXPECT_EQ(program::get_dump_file_name("v02 r34450", true, true, DumpReplayInfo{ReplayGlobalModeEnum::offline, 1234},
+    EXPECT_EQ(program::get_dump_file_name("v02 r34450", true, true,
+                                          DumpReplayInfo{ReplayGlobalModeEnum::offline, 1234},
                                           DumpRunInfo{"_local", 2}),
               String("_v02_r34450_CRASH_local_2p_1234frames.GameDump"));
-    EXPECT_EQ(program::get_dump_file_name("v02 r1:2", true, false, DumpReplayInfo{ReplayGlobalModeEnum::host, 5},
-                                          std::nullopt),
+    EXPECT_EQ(program::get_dump_file_name("v02 r1:2", true, false,
+                                          DumpReplayInfo{ReplayGlobalModeEnum::host, 5}, std::nullopt),
               String("_v02_r1-2_auto_online_host_5frames.GameDump"));
-    EXPECT_EQ(program::get_dump_file_name("v02 r7", false, false, DumpReplayInfo{ReplayGlobalModeEnum::client, 0},
-                                          DumpRunInfo{"", 1}),
-              String("_v02_r7_manual_online_client_1p_0frames.GameDump"));
+    EXPECT_EQ(
+        program::get_dump_file_name("v02 r7", false, false, DumpReplayInfo{ReplayGlobalModeEnum::client, 0},
+                                    DumpRunInfo{"", 1}),
+        String("_v02_r7_manual_online_client_1p_0frames.GameDump"));
     EXPECT_EQ(program::get_dump_file_name("v02 r7", false, false, std::nullopt, std::nullopt),
               String("_v02_r7_manual.GameDump"));
 }
@@ -128,7 +133,8 @@ TEST(ReplaySave, SavedOnceWithAtLeastThreeSecondsOfConfirmedFrames) {
     EXPECT_EQ(writes, 1);
 
     auto next = std::make_shared<int>(2);
-    program::ReplaySaveRequest blocked[] = {{false, false, next, 500}, {true, true, next, 500}, {true, false, nullptr, 500}};
+    program::ReplaySaveRequest blocked[] = {
+        {false, false, next, 500}, {true, true, next, 500}, {true, false, nullptr, 500}};
     for (const auto& r : blocked) EXPECT_FALSE(saver.save_replay(r, write));
     EXPECT_TRUE(saver.save_replay({true, false, next, 500}, write));
     EXPECT_EQ(writes, 2);
@@ -201,7 +207,7 @@ TEST_F(CrashReportFileTest, WritesTheTextBesideTheDumpAndOpensIt) {
 
 TEST_F(CrashReportFileTest, DumpPathIsDatedInTheSaveFolderAndReplacesAnOlderFile) {
     const String path = program::get_dump_standard_path("Gamedumps/", false, true, std::nullopt,
-                                                         program::DumpRunInfo{"_local", 2});
+                                                        program::DumpRunInfo{"_local", 2});
     EXPECT_TRUE(path.StartsWith((folder / "Gamedumps").string() + "/"));
     EXPECT_TRUE(path.EndsWith("_v02_r34450_CRASH_local_2p.GameDump"));
     // The date text: yyyy_MM_dd_HHhmmmsss.
@@ -210,7 +216,7 @@ TEST_F(CrashReportFileTest, DumpPathIsDatedInTheSaveFolderAndReplacesAnOlderFile
     EXPECT_EQ(name[13], 'h');
     std::ofstream(path.str()) << "old";
     const String again = program::get_dump_standard_path("Gamedumps/", false, true, std::nullopt,
-                                                          program::DumpRunInfo{"_local", 2});
+                                                         program::DumpRunInfo{"_local", 2});
     // Within the same second the same name comes back, and the older file is gone.
     if (again == path) {
         EXPECT_FALSE(std::filesystem::exists(path.str()));
@@ -229,7 +235,8 @@ TEST_F(CrashReportFileTest, AFailingDumpIsReportedInTheText) {
     program::crash_report_services().writeGameDump = [](const String&, String&, String&) -> bool {
         throw IOException("device lost");
     };
-    const String second = program::internal_show_error_report(std::make_exception_ptr(std::runtime_error("y")));
+    const String second =
+        program::internal_show_error_report(std::make_exception_ptr(std::runtime_error("y")));
     EXPECT_NE(read(second).find("Could not generate dump file: device lost"), std::string::npos);
 }
 
@@ -237,11 +244,14 @@ TEST_F(CrashReportFileTest, AFailingTextFileStillLetsTheReportFinish) {
     std::filesystem::remove_all(folder / "Gamedumps");
     std::filesystem::create_directories(folder);
     // The "Gamedumps" folder is gone: the text cannot be written, nothing is opened, nothing is raised.
-    EXPECT_TRUE(program::internal_show_error_report(std::make_exception_ptr(std::runtime_error("x"))).IsNull());
+    EXPECT_TRUE(
+        program::internal_show_error_report(std::make_exception_ptr(std::runtime_error("x"))).IsNull());
     EXPECT_TRUE(opened.empty());
 
     // A report that fails itself leaves its console lines and returns.
-    program::crash_report_services().platformName = []() -> String { throw std::runtime_error("no platform"); };
+    program::crash_report_services().platformName = []() -> String {
+        throw std::runtime_error("no platform");
+    };
     testing::internal::CaptureStdout();
     program::show_error_report(std::make_exception_ptr(std::runtime_error("x")));
     EXPECT_EQ(testing::internal::GetCapturedStdout(),

@@ -36,13 +36,15 @@ struct ScriptedCounter {
 
 struct DriverCase {
     const char* what;
-    int64_t elapsed;    // time since the previous frame's reading
-    int64_t tickCost;   // counter time each tick takes
-    int32_t ticks;      // ticks the frame runs
-    int64_t kept;       // accumulator left for the next frame
+    int64_t elapsed;   // time since the previous frame's reading
+    int64_t tickCost;  // counter time each tick takes
+    int32_t ticks;     // ticks the frame runs
+    int64_t kept;      // accumulator left for the next frame
 };
 
-void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const DriverCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class FixedStepDriverTest : public ::testing::TestWithParam<DriverCase> {};
 
@@ -187,9 +189,9 @@ TEST_F(TickOrderTest, TickRunsItsStepsInOrderInTheirSections) {
     profiler::set_enabled(true);
     program::do_update();
     EXPECT_EQ(trace, (std::vector<std::string>{"receive_state_changes", "playfab update",
-                                                "update_before_game_state 1 42",
-                                                "send_inputs_and_global_state_changes_and_update_game_state",
-                                                "update_after_game_state", "title Kelvarn"}));
+                                               "update_before_game_state 1 42",
+                                               "send_inputs_and_global_state_changes_and_update_game_state",
+                                               "update_after_game_state", "title Kelvarn"}));
     // Each step advanced the clock by 10 from 100: the marks show every section around its step, analytics
     // and the title outside any section.
     EXPECT_EQ(section_times("program update"), (std::vector<int64_t>{100, -160}));
@@ -264,8 +266,10 @@ TEST(StoneFinchGameFrame, UpdateDoesNothingUntilAnOperationIsInstalled) {
 }
 
 TEST(StoneFinchGameFrame, ViewportAndBackBufferRules) {
-    EXPECT_EQ(compute_window_viewport(true, 1280, 720, 1920, 1080), (WindowViewport{0, 360, 1280, 720, 0.0f, 1.0f}));
-    EXPECT_EQ(compute_window_viewport(false, 1280, 720, 1920, 1080), (WindowViewport{0, 0, 1920, 1080, 0.0f, 1.0f}));
+    EXPECT_EQ(compute_window_viewport(true, 1280, 720, 1920, 1080),
+              (WindowViewport{0, 360, 1280, 720, 0.0f, 1.0f}));
+    EXPECT_EQ(compute_window_viewport(false, 1280, 720, 1920, 1080),
+              (WindowViewport{0, 0, 1920, 1080, 0.0f, 1.0f}));
     const BackBufferSize largest{3840, 2160}, current{1920, 1080};
     EXPECT_EQ(get_back_buffer_size(false, true, largest, current), (BackBufferSize{800, 480}));
     EXPECT_EQ(get_back_buffer_size(true, false, largest, current), current);

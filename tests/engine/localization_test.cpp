@@ -127,10 +127,9 @@ TEST_F(LocalizationTest, TimesUseHoursOrMinutesWithOptionalMilliseconds) {
     };
     const Case cases[] = {
         {216000, false, "1:00:00"},  // TIME_H_M_S with 1, 0, 0
-        {3630, true, "1:00:500"},     // TIME_H_M_S with minutes, seconds, milliseconds 1, 0, 500
-        {3630, false, "1:00"},        // TIME_M_S with 1, 0
-        {59, true, "0:00:983"},
-        {-3630, false, "-1:00"},
+        {3630, true, "1:00:500"},    // TIME_H_M_S with minutes, seconds, milliseconds 1, 0, 500
+        {3630, false, "1:00"},       // TIME_M_S with 1, 0
+        {59, true, "0:00:983"},     {-3630, false, "-1:00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frames);
@@ -195,9 +194,10 @@ TEST(PlatformIsoCode, MapsLanguageCodesToCultureNames) {
         bool numbers;
         const char* expected;
     };
-    const Case cases[] = {{"es", true, "fr"},   {"de", true, "fr"},        {"es", false, "es"},
-                          {"br", false, "pt"},  {"zh", true, "zh-hans"},   {"zt", false, "zh-hant"},
+    const Case cases[] = {{"es", true, "fr"},        {"de", true, "fr"},      {"es", false, "es"},
+                          {"br", false, "pt"},       {"zh", true, "zh-hans"}, {"zt", false, "zh-hant"},
                           {"ztpc", true, "zh-hant"}, {"en", true, "en"}};
-    for (const auto& c : cases) EXPECT_EQ(platform::get_iso_code(c.code, c.numbers), String(c.expected)) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::get_iso_code(c.code, c.numbers), String(c.expected)) << c.code;
     EXPECT_TRUE(platform::get_iso_code(String(), true).IsNull());
 }

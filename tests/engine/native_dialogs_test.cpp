@@ -53,7 +53,8 @@ TEST_F(NativeDialogsTest, MessageBoxShowsTheButtonSetAndReturnsThePressedButton)
         {DlgChoiceEnum::yes_no, {DlgButtonEnum::yes, DlgButtonEnum::no}},
         {DlgChoiceEnum::yes_no_cancel, {DlgButtonEnum::yes, DlgButtonEnum::no, DlgButtonEnum::cancel}},
         {DlgChoiceEnum::retry_cancel, {DlgButtonEnum::retry, DlgButtonEnum::cancel}},
-        {DlgChoiceEnum::abort_retry_ignore, {DlgButtonEnum::abort, DlgButtonEnum::retry, DlgButtonEnum::ignore}},
+        {DlgChoiceEnum::abort_retry_ignore,
+         {DlgButtonEnum::abort, DlgButtonEnum::retry, DlgButtonEnum::ignore}},
     };
     for (const auto& c : cases) {
         std::vector<DlgButtonEnum> buttons;
@@ -92,9 +93,10 @@ TEST_F(NativeDialogsTest, OpenPickerLeavesFullScreenAndReturnsToDesktopFullScree
         WindowScreenModeEnum before, after;
         int32_t changes;
     };
-    const Case cases[] = {{WindowScreenModeEnum::exclusiveFullScreen, WindowScreenModeEnum::desktopFullScreen, 2},
-                          {WindowScreenModeEnum::desktopFullScreen, WindowScreenModeEnum::desktopFullScreen, 2},
-                          {WindowScreenModeEnum::windowed, WindowScreenModeEnum::windowed, 0}};
+    const Case cases[] = {
+        {WindowScreenModeEnum::exclusiveFullScreen, WindowScreenModeEnum::desktopFullScreen, 2},
+        {WindowScreenModeEnum::desktopFullScreen, WindowScreenModeEnum::desktopFullScreen, 2},
+        {WindowScreenModeEnum::windowed, WindowScreenModeEnum::windowed, 0}};
     for (const auto& c : cases) {
         WindowScreenModeEnum mode = c.before;
         int32_t changes = 0;

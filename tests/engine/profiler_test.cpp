@@ -63,7 +63,8 @@ TEST_F(ProfilerTest, MarksCarryTimeTypeAndJoinedDetail) {
 
     // An end mark at time 0 reads back as a begin mark; the most negative time cannot be read.
     EXPECT_EQ((profiler::Entry_s{-0, String()}).Type(), profiler::EntryTypeEnum::begin);
-    EXPECT_THROW((profiler::Entry_s{std::numeric_limits<int64_t>::min(), String()}).Time(), OverflowException);
+    EXPECT_THROW((profiler::Entry_s{std::numeric_limits<int64_t>::min(), String()}).Time(),
+                 OverflowException);
 
     // The thread's name files the marks: an unnamed thread gets a unique "unknown" name and keeps it.
     String other1, other2;
@@ -129,7 +130,8 @@ TEST_F(ProfilerTest, DeepCloneCopiesTheMarksAndLeavesRecordingOn) {
     // 20 + 28 per thread + (32 + 16 x capacity) per section, times 1.64.
     EXPECT_EQ(profiler::ProfilerSession().get_size(), 32);
     const int32_t capacity = 1;  // one mark added to a new list
-    EXPECT_EQ(copy->get_size(), static_cast<int32_t>(static_cast<float>(20 + 28 + 32 + 16 * capacity) * 1.64f));
+    EXPECT_EQ(copy->get_size(),
+              static_cast<int32_t>(static_cast<float>(20 + 28 + 32 + 16 * capacity) * 1.64f));
 }
 
 TEST(ThreadsProfiler, ThreadsRecordIntoTheirOwnMapsWhileTheSessionIsCopied) {

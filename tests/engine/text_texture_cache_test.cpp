@@ -31,8 +31,9 @@ public:
         created.push_back(t);
         return t;
     }
-    void render_text_to_texture(TextTexture& texture, const String& text, const TextFontVariant&, const String&,
-                                float size, int32_t, const TextInsertableList&, int32_t, float& squeezing) override {
+    void render_text_to_texture(TextTexture& texture, const String& text, const TextFontVariant&,
+                                const String&, float size, int32_t, const TextInsertableList&, int32_t,
+                                float& squeezing) override {
         auto& t = static_cast<FakeTexture&>(texture);
         t.renderedText = text;
         t.renderedSize = size;

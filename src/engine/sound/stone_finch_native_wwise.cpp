@@ -22,18 +22,26 @@ struct StandIn {
 std::mutex g_mutex;
 StandIn g_standIn;
 
-std::string text(const char16_t* s) { return s ? utf16_to_utf8(std::u16string_view(s)) : std::string(); }
-std::string quoted(const char16_t* s) { return s ? "\"" + text(s) + "\"" : std::string("null"); }
-std::string vec(const Wwise::AkVector& v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
+std::string text(const char16_t* s) {
+    return s ? utf16_to_utf8(std::u16string_view(s)) : std::string();
+}
+std::string quoted(const char16_t* s) {
+    return s ? "\"" + text(s) + "\"" : std::string("null");
+}
+std::string vec(const Wwise::AkVector& v) {
+    return fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}
 
-void record(const std::string& call) { g_standIn.state.calls.push_back(call); }
+void record(const std::string& call) {
+    g_standIn.state.calls.push_back(call);
+}
 
 }  // namespace
 
 int32_t WwiseStandInState::count_calls(const std::string& entryPoint) const {
     const std::string prefix = entryPoint + "(";
-    return static_cast<int32_t>(
-        std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); }));
+    return static_cast<int32_t>(std::count_if(calls.begin(), calls.end(),
+                                              [&](const std::string& c) { return c.starts_with(prefix); }));
 }
 
 Wwise::ResultEnum native_wwise_init(const char16_t* folderPath) {
@@ -201,9 +209,10 @@ void native_wwise_unregister_inactive_game_objects() {
 void native_wwise_set_auxiliary_send(uint64_t id, int32_t count, uint32_t bus0, float level0, uint32_t bus1,
                                      float level1, uint32_t bus2, float level2, uint32_t bus3, float level3) {
     std::lock_guard lock(g_mutex);
-    record(fmt::format("set_auxiliary_send({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", id, count, bus0, level0, bus1,
-                       level1, bus2, level2, bus3, level3));
-    const WwiseStandInState::AuxSend all[4] = {{bus0, level0}, {bus1, level1}, {bus2, level2}, {bus3, level3}};
+    record(fmt::format("set_auxiliary_send({}, {}, {}, {}, {}, {}, {}, {}, {}, {})", id, count, bus0, level0,
+                       bus1, level1, bus2, level2, bus3, level3));
+    const WwiseStandInState::AuxSend all[4] = {
+        {bus0, level0}, {bus1, level1}, {bus2, level2}, {bus3, level3}};
     const int32_t valid = std::clamp(count, 0, 4);
     g_standIn.state.auxiliarySends[id].assign(all, all + valid);
 }
@@ -240,14 +249,18 @@ void wwise_stand_in_reset() {
 
 void wwise_stand_in_set_load_result(const std::string& bankName, Wwise::ResultEnum result) {
     std::lock_guard lock(g_mutex);
-    if (result == Wwise::ResultEnum::Success) g_standIn.loadResults.erase(bankName);
-    else g_standIn.loadResults[bankName] = result;
+    if (result == Wwise::ResultEnum::Success)
+        g_standIn.loadResults.erase(bankName);
+    else
+        g_standIn.loadResults[bankName] = result;
 }
 
 void wwise_stand_in_set_unload_result(const std::string& bankName, Wwise::ResultEnum result) {
     std::lock_guard lock(g_mutex);
-    if (result == Wwise::ResultEnum::Success) g_standIn.unloadResults.erase(bankName);
-    else g_standIn.unloadResults[bankName] = result;
+    if (result == Wwise::ResultEnum::Success)
+        g_standIn.unloadResults.erase(bankName);
+    else
+        g_standIn.unloadResults[bankName] = result;
 }
 
 void wwise_stand_in_queue_music_event(const Wwise::MusicEvent& musicEvent) {
@@ -257,8 +270,10 @@ void wwise_stand_in_queue_music_event(const Wwise::MusicEvent& musicEvent) {
 
 void wwise_stand_in_set_object_active(uint64_t id, bool active) {
     std::lock_guard lock(g_mutex);
-    if (active) g_standIn.inactiveObjects.erase(id);
-    else g_standIn.inactiveObjects.insert(id);
+    if (active)
+        g_standIn.inactiveObjects.erase(id);
+    else
+        g_standIn.inactiveObjects.insert(id);
 }
 
 }  // namespace StoneFinchGames::CommonLib::StoneFinchNative

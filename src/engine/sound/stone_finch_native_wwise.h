@@ -75,8 +75,8 @@ struct WwiseStandInState {
     bool initialized = false;
     std::string initFolder;
     int32_t updateCount = 0;
-    std::vector<std::string> loadedBanks;                    // in load order
-    std::map<std::string, std::string> stateByGroup;         // global states
+    std::vector<std::string> loadedBanks;             // in load order
+    std::map<std::string, std::string> stateByGroup;  // global states
     std::map<std::pair<uint64_t, std::string>, std::string> switchByObjectAndGroup;
     std::map<std::string, float> globalParameters;
     std::map<std::pair<uint64_t, std::string>, float> objectParameters;
@@ -87,7 +87,7 @@ struct WwiseStandInState {
     bool listenerSet = false;
     Wwise::AkVector listenerPosition;
     std::map<uint64_t, Wwise::AkVector> objectPositions;
-    std::map<uint64_t, std::string> registeredObjects;       // id -> name ("" without a name)
+    std::map<uint64_t, std::string> registeredObjects;        // id -> name ("" without a name)
     std::map<uint64_t, std::vector<AuxSend>> auxiliarySends;  // the valid pairs only
     std::string language;
 

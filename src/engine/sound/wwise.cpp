@@ -45,9 +45,15 @@ String get_canonical_bank_name(const String& name) {
     return String(std::move(s));
 }
 
-void init(const String& folderPath) { native::native_wwise_init(Wide(folderPath)); }
-void destroy() { native::native_wwise_destroy(); }
-void update() { native::native_wwise_update(); }
+void init(const String& folderPath) {
+    native::native_wwise_init(Wide(folderPath));
+}
+void destroy() {
+    native::native_wwise_destroy();
+}
+void update() {
+    native::native_wwise_update();
+}
 
 void load_bank(const String& name) {
     const String n = get_canonical_bank_name(name);
@@ -111,7 +117,9 @@ void post_trigger(const String& triggerName, uint64_t id) {
     native::native_wwise_post_trigger_with_id(Wide(triggerName), id);
 }
 
-void set_listener_position(const AkVector& position) { native::native_wwise_set_listener_position(position); }
+void set_listener_position(const AkVector& position) {
+    native::native_wwise_set_listener_position(position);
+}
 
 void set_gameobject_position(uint64_t id, const AkVector& position) {
     native::native_wwise_set_gameobject_position(id, position);
@@ -131,24 +139,35 @@ void set_rtpc_value(const String& parameterName, float value, uint64_t id) {
     native::native_wwise_set_rtpc_value_with_id(Wide(parameterName), value, id);
 }
 
-bool get_music_event(MusicEvent& musicEvent) { return native::native_wwise_get_music_event(&musicEvent); }
+bool get_music_event(MusicEvent& musicEvent) {
+    return native::native_wwise_get_music_event(&musicEvent);
+}
 
-bool is_game_object_active(uint64_t id) { return native::native_wwise_is_game_object_active(id); }
+bool is_game_object_active(uint64_t id) {
+    return native::native_wwise_is_game_object_active(id);
+}
 
-void unregister_inactive_game_objects() { native::native_wwise_unregister_inactive_game_objects(); }
+void unregister_inactive_game_objects() {
+    native::native_wwise_unregister_inactive_game_objects();
+}
 
 void set_auxiliary_send(uint64_t id, int32_t count, uint32_t bus0, float level0, uint32_t bus1, float level1,
                         uint32_t bus2, float level2, uint32_t bus3, float level3) {
-    native::native_wwise_set_auxiliary_send(id, count, bus0, level0, bus1, level1, bus2, level2, bus3, level3);
+    native::native_wwise_set_auxiliary_send(id, count, bus0, level0, bus1, level1, bus2, level2, bus3,
+                                            level3);
 }
 
 void stop_event(const String& eventName, uint64_t id, int32_t value) {
     native::native_wwise_stop_event(Wide(eventName), id, value);
 }
 
-void stop_all(uint64_t id) { native::native_wwise_stop_all(id); }
+void stop_all(uint64_t id) {
+    native::native_wwise_stop_all(id);
+}
 
-void set_current_language(const String& language) { native::native_wwise_set_current_language(Wide(language)); }
+void set_current_language(const String& language) {
+    native::native_wwise_set_current_language(Wide(language));
+}
 
 std::map<String, String> get_state_name_by_group_name() {
     std::lock_guard lock(g_mutex);

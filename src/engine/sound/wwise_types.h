@@ -113,12 +113,12 @@ struct AkVector {
     AkVector(float gameX, float gameY, float gameZ) : x(gameX), y(gameY), z(-gameZ) {}
     // From any game vector with x, y and z members (Vec3).
     template <class V>
-        requires(!std::is_same_v<V, AkVector> && requires(const V& v) {
-            v.x;
-            v.y;
-            v.z;
-        })
-    explicit AkVector(const V& v)
+    requires(!std::is_same_v<V, AkVector> &&
+             requires(const V& v) {
+                 v.x;
+                 v.y;
+                 v.z;
+             }) explicit AkVector(const V& v)
         : AkVector(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)) {}
 
     // The vector as the sound engine holds it, without conversion.

@@ -113,7 +113,9 @@ TEST_F(WwiseTest, BlankNamesAreIgnored) {
         const char* what;
         String name;
     };
-    const Case blanks[] = {{"absent", String()}, {"empty", String("")}, {"two spaces", String("  ")},
+    const Case blanks[] = {{"absent", String()},
+                           {"empty", String("")},
+                           {"two spaces", String("  ")},
                            {"tab and newline", String("\t\n")}};
     for (const auto& c : blanks) {
         SCOPED_TRACE(c.what);
