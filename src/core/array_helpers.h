@@ -46,7 +46,8 @@ void resize(Array<T>& arr, int32_t length) {
 template <class T>
 void create_or_resize(Array<T>& arr, int32_t length) {
     if (arr.IsNull()) {
-        if (length < 0) throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'newSize')");
+        if (length < 0)
+            throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'newSize')");
         arr = Array<T>::New(length);
     } else {
         resize(arr, length);
@@ -150,7 +151,8 @@ void ensure_capacity(Array<T>& arr, int32_t required) {
 template <class T>
 void resize_and_fill(Array<Ptr<T>>& arr, int32_t length) {
     if (arr.IsNull()) {
-        if (length < 0) throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'newSize')");
+        if (length < 0)
+            throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'newSize')");
         arr = Array<Ptr<T>>::New(length);
     } else if (arr.Length() != length) {
         resize(arr, length);

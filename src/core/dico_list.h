@@ -25,7 +25,9 @@ struct KeyValue_s {
     KeyValue_s() = default;
     KeyValue_s(K k, V v) : key(std::move(k)), value(std::move(v)) {}
 
-    bool Equals(const KeyValue_s& o) const { return value_equals(key, o.key) && value_equals(value, o.value); }
+    bool Equals(const KeyValue_s& o) const {
+        return value_equals(key, o.key) && value_equals(value, o.value);
+    }
     bool operator==(const KeyValue_s& o) const { return Equals(o); }
     bool operator!=(const KeyValue_s& o) const { return !Equals(o); }
 
@@ -47,7 +49,7 @@ public:
     using Pair = KeyValue_s<K, V>;
 
     List<Pair> _list = List<Pair>::New();  // the pairs, in order
-    List<K> _tempKeyList;                   // handed out by get_temp_key_list; absent until first needed
+    List<K> _tempKeyList;                  // handed out by get_temp_key_list; absent until first needed
 
     DicoList() = default;
     explicit DicoList(int32_t capacity) : _list(List<Pair>::New(capacity)) {

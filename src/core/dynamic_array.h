@@ -39,8 +39,9 @@ struct DynamicArray_s {
             return;
         }
         if (capacity < count)
-            throw ArgumentException("Destination array was not long enough. Check the destination index, length, and "
-                                    "the array's lower bounds. (Parameter 'destinationArray')");
+            throw ArgumentException(
+                "Destination array was not long enough. Check the destination index, length, and "
+                "the array's lower bounds. (Parameter 'destinationArray')");
         Array<T> fresh = Array<T>::New(capacity);
         for (int32_t i = 0; i < count; ++i) fresh[i] = std::move(array[i]);
         array = fresh;
@@ -78,8 +79,8 @@ struct DynamicArray_s {
     // The last used slot; IndexOutOfRangeException when empty.
     T& get_top() const { return array[count - 1]; }
 
-    // Removes and returns the last element, resetting its slot; IndexOutOfRangeException when empty (the count
-    // stays 0).
+    // Removes and returns the last element, resetting its slot; IndexOutOfRangeException when empty (the
+    // count stays 0).
     T pop() {
         if (count <= 0) throw_index_out_of_range();
         --count;

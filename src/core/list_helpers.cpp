@@ -6,6 +6,8 @@ namespace {
 thread_local List<int32_t> _tempIndexList;
 }
 
-List<int32_t>& temp_index_list() { return _tempIndexList; }
+List<int32_t>& temp_index_list() {
+    return _tempIndexList;
+}
 
 }  // namespace StoneFinchGames::CommonLib::utils::detail

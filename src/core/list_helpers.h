@@ -73,8 +73,10 @@ template <class R, class... A>
 struct is_std_function<std::function<R(A...)>> : std::true_type {};
 template <class C>
 bool is_null_callable(const C& c) {
-    if constexpr (std::is_pointer_v<C> || is_std_function<C>::value) return !c;
-    else return false;
+    if constexpr (std::is_pointer_v<C> || is_std_function<C>::value)
+        return !c;
+    else
+        return false;
 }
 }  // namespace detail
 
@@ -82,13 +84,17 @@ bool is_null_callable(const C& c) {
 
 template <class T>
 void initialize_thread_static_list(List<T>& list, int32_t capacity) {
-    if (list.IsNull()) list = List<T>::New(capacity);
-    else list.Clear();
+    if (list.IsNull())
+        list = List<T>::New(capacity);
+    else
+        list.Clear();
 }
 template <class T>
 void initialize_thread_static_list(Ptr<ListOfStruct<T>>& list, int32_t capacity) {
-    if (!list) list = make<ListOfStruct<T>>(capacity);
-    else list->clear();
+    if (!list)
+        list = make<ListOfStruct<T>>(capacity);
+    else
+        list->clear();
 }
 // An existing array is reset to defaults and keeps its length (the requested length is then ignored).
 template <class T>
@@ -101,27 +107,43 @@ void initialize_thread_static_array(Array<T>& arr, int32_t length) {
 }
 template <class K, class V>
 void initialize_thread_static_dictionary(Dictionary<K, V>& map, int32_t /*capacity*/) {
-    if (map.IsNull()) map = Dictionary<K, V>::New();
-    else map.Clear();
+    if (map.IsNull())
+        map = Dictionary<K, V>::New();
+    else
+        map.Clear();
 }
 
 // ---- Queries ----
 
 template <class T>
-bool is_empty(const Ptr<ListOfStruct<T>>& list) { return !list || list->Count() == 0; }
+bool is_empty(const Ptr<ListOfStruct<T>>& list) {
+    return !list || list->Count() == 0;
+}
 template <class T>
-bool is_empty(const List<T>& list) { return list.count_or_zero() == 0; }
+bool is_empty(const List<T>& list) {
+    return list.count_or_zero() == 0;
+}
 template <class T>
-bool is_empty(const Array<T>& arr) { return arr.length_or_zero() == 0; }
+bool is_empty(const Array<T>& arr) {
+    return arr.length_or_zero() == 0;
+}
 template <class K, class V>
-bool is_empty(const Dictionary<K, V>& map) { return map.count_or_zero() == 0; }
+bool is_empty(const Dictionary<K, V>& map) {
+    return map.count_or_zero() == 0;
+}
 
 template <class T>
-int32_t get_count(const List<T>& list) { return list.count_or_zero(); }
+int32_t get_count(const List<T>& list) {
+    return list.count_or_zero();
+}
 template <class T>
-int32_t get_count(const Array<T>& arr) { return arr.length_or_zero(); }
+int32_t get_count(const Array<T>& arr) {
+    return arr.length_or_zero();
+}
 template <class K, class V>
-int32_t get_count(const Ptr<DicoList<K, V>>& dico) { return dico ? dico->Count() : 0; }
+int32_t get_count(const Ptr<DicoList<K, V>>& dico) {
+    return dico ? dico->Count() : 0;
+}
 
 // The number of elements equal to the value; reference elements must be present.
 template <class T>
@@ -140,7 +162,9 @@ T& get_last(const List<T>& list) {
     return list[list.Count() - 1];
 }
 template <class T>
-T& get_last(const Array<T>& arr) { return arr[arr.Length() - 1]; }
+T& get_last(const Array<T>& arr) {
+    return arr[arr.Length() - 1];
+}
 
 // The element at count - n (n = 1 is the last); IndexOutOfRangeException outside the container.
 template <class T>
@@ -150,7 +174,9 @@ T& get_from_end(const List<T>& list, int32_t n) {
     return list[i];
 }
 template <class T>
-T& get_from_end(const Array<T>& arr, int32_t n) { return arr[arr.Length() - n]; }
+T& get_from_end(const Array<T>& arr, int32_t n) {
+    return arr[arr.Length() - n];
+}
 
 template <class T>
 T try_get_at(const List<T>& list, int32_t index) {
@@ -176,15 +202,23 @@ bool try_get_at(const Array<T>& arr, int32_t index, T& element) {
 }
 
 template <class T>
-T try_get_last(const List<T>& list) { return try_get_at(list, list.count_or_zero() - 1); }
+T try_get_last(const List<T>& list) {
+    return try_get_at(list, list.count_or_zero() - 1);
+}
 template <class T>
-T try_get_last(const Array<T>& arr) { return try_get_at(arr, arr.length_or_zero() - 1); }
+T try_get_last(const Array<T>& arr) {
+    return try_get_at(arr, arr.length_or_zero() - 1);
+}
 
 // try_get_at of count - n; the container must be present.
 template <class T>
-T try_get_from_end(const List<T>& list, int32_t n) { return try_get_at(list, list.Count() - n); }
+T try_get_from_end(const List<T>& list, int32_t n) {
+    return try_get_at(list, list.Count() - n);
+}
 template <class T>
-T try_get_from_end(const Array<T>& arr, int32_t n) { return try_get_at(arr, arr.Length() - n); }
+T try_get_from_end(const Array<T>& arr, int32_t n) {
+    return try_get_at(arr, arr.Length() - n);
+}
 
 template <class T>
 T try_get_or_clamp_index_at(const List<T>& list, int32_t index) {
@@ -200,7 +234,9 @@ T try_get_or_clamp_index_at(const Array<T>& arr, int32_t index) {
 }
 
 template <class T>
-int32_t index_of(const Array<T>& arr, const T& value) { return array::index_of(arr, value); }
+int32_t index_of(const Array<T>& arr, const T& value) {
+    return array::index_of(arr, value);
+}
 // The list must be present.
 template <class T>
 int32_t index_of(const List<T>& list, const T& value) {
@@ -210,7 +246,9 @@ int32_t index_of(const List<T>& list, const T& value) {
     return -1;
 }
 template <class T>
-bool contains(const Array<T>& arr, const T& value) { return index_of(arr, value) >= 0; }
+bool contains(const Array<T>& arr, const T& value) {
+    return index_of(arr, value) >= 0;
+}
 
 // The first element whose Name equals the name (ordinal), -1 when none.
 template <class T>
@@ -298,7 +336,9 @@ int32_t last_index_where(const List<T>& list, Test&& test) {
     return -1;
 }
 template <class T, class Test>
-T get_last_where(const List<T>& list, Test&& test) { return try_get_at(list, last_index_where(list, test)); }
+T get_last_where(const List<T>& list, Test&& test) {
+    return try_get_at(list, last_index_where(list, test));
+}
 template <class T, class Test>
 T get_last_where(const Array<T>& arr, Test&& test) {
     for (int32_t i = arr.length_or_zero() - 1; i >= 0; --i)
@@ -330,9 +370,13 @@ int32_t count_where(const Dictionary<K, V>& map, Test&& test) {
 }
 
 template <class T, class Test>
-bool is_true_on_one(const List<T>& list, Test&& test) { return index_where(list, test) >= 0; }
+bool is_true_on_one(const List<T>& list, Test&& test) {
+    return index_where(list, test) >= 0;
+}
 template <class T, class Test>
-bool is_true_on_one(const Array<T>& arr, Test&& test) { return index_where(arr, test) >= 0; }
+bool is_true_on_one(const Array<T>& arr, Test&& test) {
+    return index_where(arr, test) >= 0;
+}
 // DicoLists: the test sees the KeyValue_s pairs.
 template <class K, class V, class Test>
 bool is_true_on_one(const Ptr<DicoList<K, V>>& dico, Test&& test) {
@@ -391,7 +435,9 @@ bool try_get_where_type(const Array<Ptr<T>>& arr, Ptr<U>& element) {
     return false;
 }
 template <class T, class U>
-void get_where_type(const Array<Ptr<T>>& arr, Ptr<U>& element) { try_get_where_type(arr, element); }
+void get_where_type(const Array<Ptr<T>>& arr, Ptr<U>& element) {
+    try_get_where_type(arr, element);
+}
 
 // The element with the smallest key; the first of equal keys wins, and a key of 2147483647 is never chosen.
 // Default when empty; the list must be present.
@@ -465,9 +511,13 @@ void to_array(const List<Ptr<T>>& list, Array<Ptr<U>>& result) {
 
 // Cursor iterators positioned before the first element; an absent container gives the shared empty one.
 template <class T>
-ListIt_s<T> begin(const List<T>& list) { return list.IsNull() ? ListIt_s<T>::empty() : ListIt_s<T>(list); }
+ListIt_s<T> begin(const List<T>& list) {
+    return list.IsNull() ? ListIt_s<T>::empty() : ListIt_s<T>(list);
+}
 template <class T>
-ArrayIt_s<T> begin(const Array<T>& arr) { return arr.IsNull() ? ArrayIt_s<T>::empty() : ArrayIt_s<T>(arr); }
+ArrayIt_s<T> begin(const Array<T>& arr) {
+    return arr.IsNull() ? ArrayIt_s<T>::empty() : ArrayIt_s<T>(arr);
+}
 
 // ---- Changes ----
 
@@ -516,10 +566,12 @@ template <class T>
 void swap_at(const List<T>& list, int32_t i, int32_t j) {
     const int32_t n = list.Count();
     if (i < 0 || i >= n || j < 0 || j >= n) throw_index_out_of_range();
-    swap(list[i], list[j]);
+    utils::swap(list[i], list[j]);
 }
 template <class T>
-void set_last(const Array<T>& arr, const T& value) { arr[arr.Length() - 1] = value; }
+void set_last(const Array<T>& arr, const T& value) {
+    arr[arr.Length() - 1] = value;
+}
 
 template <class T>
 T get_and_remove_at(const List<T>& list, int32_t index) {
@@ -593,8 +645,10 @@ template <class T, class Test>
 void remove_all_where(const List<T>& list, Test&& test) {
     int32_t i = 0;
     while (i < list.Count()) {
-        if (test(list[i])) list.RemoveAt(i);
-        else ++i;
+        if (test(list[i]))
+            list.RemoveAt(i);
+        else
+            ++i;
     }
 }
 
@@ -685,7 +739,7 @@ void shuffle(const List<T>& list, G& generator) {
     const int32_t n = list.count_or_zero();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t j = detail::draw_exclusive(generator, i, n);
-        swap(list[i], list[j]);
+        utils::swap(list[i], list[j]);
     }
 }
 

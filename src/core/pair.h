@@ -17,7 +17,9 @@ struct Pair_s {
     Pair_s() = default;
     Pair_s(A a, B b) : first(std::move(a)), second(std::move(b)) {}
 
-    bool Equals(const Pair_s& o) const { return value_equals(first, o.first) && value_equals(second, o.second); }
+    bool Equals(const Pair_s& o) const {
+        return value_equals(first, o.first) && value_equals(second, o.second);
+    }
     bool operator==(const Pair_s& o) const { return Equals(o); }
     bool operator!=(const Pair_s& o) const { return !Equals(o); }
     int32_t GetHashCode() const {

@@ -43,9 +43,12 @@ inline constexpr bool can_be_absent_v =
 
 template <class T>
 bool is_absent(const T& v) {
-    if constexpr (is_ptr_v<T>) return !v;
-    else if constexpr (std::is_same_v<T, String> || detail::is_array_ref<T>::value) return v.IsNull();
-    else return false;
+    if constexpr (is_ptr_v<T>)
+        return !v;
+    else if constexpr (std::is_same_v<T, String> || detail::is_array_ref<T>::value)
+        return v.IsNull();
+    else
+        return false;
 }
 
 // Default equality of an element type.
@@ -57,7 +60,9 @@ bool value_equals(const T& a, const T& b) {
         return a.same(b);
     } else if constexpr (std::is_floating_point_v<T>) {
         return a == b || (std::isnan(a) && std::isnan(b));  // .NET Equals: NaN equals NaN
-    } else if constexpr (requires { { a.Equals(b) } -> std::convertible_to<bool>; }) {
+    } else if constexpr (requires {
+                             { a.Equals(b) } -> std::convertible_to<bool>;
+                         }) {
         return a.Equals(b);
     } else {
         return a == b;
@@ -67,10 +72,14 @@ bool value_equals(const T& a, const T& b) {
 // Same object (reference identity); for values that are not references this is never true.
 template <class T>
 bool reference_equals(const T& a, const T& b) {
-    if constexpr (is_ptr_v<T>) return a == b;
-    else if constexpr (detail::is_array_ref<T>::value) return a.same(b);
-    else if constexpr (std::is_same_v<T, String>) return a.identity() == b.identity();
-    else return false;
+    if constexpr (is_ptr_v<T>)
+        return a == b;
+    else if constexpr (detail::is_array_ref<T>::value)
+        return a.same(b);
+    else if constexpr (std::is_same_v<T, String>)
+        return a.identity() == b.identity();
+    else
+        return false;
 }
 
 // Hash code of an element (0 for an absent object). Numbers hash as .NET does; other types use their own
@@ -79,7 +88,9 @@ template <class T>
 int32_t value_hash(const T& v) {
     if constexpr (is_ptr_v<T>) {
         if (!v) return 0;
-        if constexpr (requires { { v->GetHashCode() } -> std::convertible_to<int32_t>; }) {
+        if constexpr (requires {
+                          { v->GetHashCode() } -> std::convertible_to<int32_t>;
+                      }) {
             return v->GetHashCode();
         } else {
             const auto bits = reinterpret_cast<uintptr_t>(v.get());
@@ -88,7 +99,9 @@ int32_t value_hash(const T& v) {
     } else if constexpr (detail::is_array_ref<T>::value) {
         const auto bits = reinterpret_cast<uintptr_t>(v.identity());
         return static_cast<int32_t>(static_cast<uint32_t>(bits ^ (static_cast<uint64_t>(bits) >> 32)));
-    } else if constexpr (requires { { v.GetHashCode() } -> std::convertible_to<int32_t>; }) {
+    } else if constexpr (requires {
+                             { v.GetHashCode() } -> std::convertible_to<int32_t>;
+                         }) {
         return v.GetHashCode();
     } else if constexpr (std::is_same_v<T, bool>) {
         return v ? 1 : 0;
@@ -135,20 +148,36 @@ inline String plain_type_name(const std::type_info& t) {
 // otherwise the type's plain name. A type may declare `static String DisplayTypeName()` to name itself.
 template <class T>
 String type_display_name() {
-    if constexpr (requires { { T::DisplayTypeName() } -> std::convertible_to<String>; }) return T::DisplayTypeName();
-    else if constexpr (std::is_same_v<T, bool>) return "Boolean";
-    else if constexpr (std::is_same_v<T, int32_t>) return "Int32";
-    else if constexpr (std::is_same_v<T, uint32_t>) return "UInt32";
-    else if constexpr (std::is_same_v<T, int64_t>) return "Int64";
-    else if constexpr (std::is_same_v<T, uint64_t>) return "UInt64";
-    else if constexpr (std::is_same_v<T, int16_t>) return "Int16";
-    else if constexpr (std::is_same_v<T, uint16_t>) return "UInt16";
-    else if constexpr (std::is_same_v<T, uint8_t>) return "Byte";
-    else if constexpr (std::is_same_v<T, int8_t>) return "SByte";
-    else if constexpr (std::is_same_v<T, float>) return "Single";
-    else if constexpr (std::is_same_v<T, double>) return "Double";
-    else if constexpr (std::is_same_v<T, String>) return "String";
-    else return plain_type_name(typeid(T));
+    if constexpr (requires {
+                      { T::DisplayTypeName() } -> std::convertible_to<String>;
+                  })
+        return T::DisplayTypeName();
+    else if constexpr (std::is_same_v<T, bool>)
+        return "Boolean";
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return "Int32";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "UInt32";
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return "Int64";
+    else if constexpr (std::is_same_v<T, uint64_t>)
+        return "UInt64";
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return "Int16";
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        return "UInt16";
+    else if constexpr (std::is_same_v<T, uint8_t>)
+        return "Byte";
+    else if constexpr (std::is_same_v<T, int8_t>)
+        return "SByte";
+    else if constexpr (std::is_same_v<T, float>)
+        return "Single";
+    else if constexpr (std::is_same_v<T, double>)
+        return "Double";
+    else if constexpr (std::is_same_v<T, String>)
+        return "String";
+    else
+        return plain_type_name(typeid(T));
 }
 
 // Display name of a value: "null" for an absent object, its Name when it has one, else the display name of
@@ -157,18 +186,25 @@ template <class T>
 String display_name_of(const T& v) {
     if constexpr (is_ptr_v<T>) {
         if (!v) return "null";
-        if constexpr (requires { { v->Name() } -> std::convertible_to<String>; }) {
+        if constexpr (requires {
+                          { v->Name() } -> std::convertible_to<String>;
+                      }) {
             return v->Name();
         } else {
             using E = typename T::element_type;
-            if constexpr (requires { { E::DisplayTypeName() } -> std::convertible_to<String>; })
+            if constexpr (requires {
+                              { E::DisplayTypeName() } -> std::convertible_to<String>;
+                          })
                 return E::DisplayTypeName();
-            else return plain_type_name(typeid(*v));
+            else
+                return plain_type_name(typeid(*v));
         }
     } else if constexpr (std::is_same_v<T, String> || detail::is_array_ref<T>::value) {
         if (v.IsNull()) return "null";
         return type_display_name<T>();
-    } else if constexpr (requires { { v.Name() } -> std::convertible_to<String>; }) {
+    } else if constexpr (requires {
+                             { v.Name() } -> std::convertible_to<String>;
+                         }) {
         return v.Name();
     } else {
         return type_display_name<T>();
@@ -191,12 +227,18 @@ String text_of(const T& v) {
             if (!name.empty()) return String(name);
         }
         return String(std::to_string(static_cast<std::underlying_type_t<T>>(v)));
-    } else if constexpr (requires { { v.ToString() } -> std::convertible_to<String>; }) {
+    } else if constexpr (requires {
+                             { v.ToString() } -> std::convertible_to<String>;
+                         }) {
         return v.ToString();
     } else if constexpr (is_ptr_v<T>) {
         if (!v) return String("");
-        if constexpr (requires { { v->ToString() } -> std::convertible_to<String>; }) return v->ToString();
-        else return display_name_of(v);
+        if constexpr (requires {
+                          { v->ToString() } -> std::convertible_to<String>;
+                      })
+            return v->ToString();
+        else
+            return display_name_of(v);
     } else {
         return type_display_name<T>();
     }

@@ -7,7 +7,9 @@ thread_local List<IdAndProbability_s> selectRandomList;
 thread_local int32_t selectRandomTotalProbability = 0;
 }  // namespace
 
-void detail::throw_no_weighted_winner() { throw Exception("No entry was chosen by the weighted random pick."); }
+void detail::throw_no_weighted_winner() {
+    throw Exception("No entry was chosen by the weighted random pick.");
+}
 
 void im_get_random_begin() {
     initialize_thread_static_list(selectRandomList, 16);
@@ -20,7 +22,9 @@ void im_get_random_add(int32_t id, int32_t weight) {
     selectRandomTotalProbability = wrap::add(selectRandomTotalProbability, weight);
 }
 
-int32_t im_get_random_total() { return selectRandomTotalProbability; }
+int32_t im_get_random_total() {
+    return selectRandomTotalProbability;
+}
 
 int32_t im_get_random_pick(int32_t target) {
     selectRandomTotalProbability = 0;

@@ -68,7 +68,8 @@ TEST(ArrayHelpers, InsertAndRemove) {
         int32_t position;
         std::vector<char> expected;
     };
-    for (const Case& c : std::vector<Case>{{0, {'b', 'c'}}, {1, {'a', 'c'}}, {2, {'a', 'b'}}, {7, {'a', 'b'}}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, {'b', 'c'}}, {1, {'a', 'c'}}, {2, {'a', 'b'}}, {7, {'a', 'b'}}}) {
         Array<char> abc{'a', 'b', 'c'};
         const Array<char> old = abc;
         array::remove_at(abc, c.position);

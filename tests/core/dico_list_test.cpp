@@ -9,6 +9,15 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
+enum class Slot : int32_t { head = 0, hand = 1 };
+}
+template <>
+struct StoneFinchGames::CommonLib::EnumTraits<Slot> {
+    static constexpr EnumMember members[] = {{"head", 0}, {"hand", 1}};
+    static constexpr const char* full_name = "Test.Slot";
+};
+
+namespace {
 using IntDico = DicoList<String, int32_t>;
 
 std::vector<int32_t> values_of(const IntDico& d) {
@@ -166,6 +175,25 @@ TEST(KeyValue, EqualityHashAndText) {
     EXPECT_EQ((KeyValue_s<String, Ptr<NamedThing>>("k", nullptr).ToString()), String("k: null"));
     EXPECT_EQ((KeyValue_s<String, String>("k", String()).ToString()), String("k: null"));
     EXPECT_EQ((KeyValue_s<String, int32_t>("k", 5).ToString()), String("k: Int32"));
+}
+
+TEST(DicoList, EnumerationAndReferenceKeysAndValues) {
+    DicoList<Slot, Ptr<NamedThing>> d(4);
+    const auto x = make<NamedThing>();
+    d.Add(Slot::hand, x);
+    d.Add(Slot::head, nullptr);
+    EXPECT_EQ(d.get_by_key_or_default(Slot::hand), x);
+    EXPECT_EQ(d.index_of_key(Slot::head), 1);
+    EXPECT_EQ(d[0].ToString(), String("hand: x"));
+    // Reference values compare by identity.
+    EXPECT_EQ(d.index_of({Slot::hand, make<NamedThing>()}), -1);
+    EXPECT_EQ(d.index_of({Slot::hand, x}), 0);
+
+    DicoList<Ptr<NamedThing>, uint32_t> by_object;
+    by_object.Add(x, 4000000000u);
+    EXPECT_EQ(by_object.get_by_key_or_default(x), 4000000000u);
+    EXPECT_FALSE(by_object.contains_key(make<NamedThing>()));
+    EXPECT_THROW((void)by_object.contains_key(nullptr), ArgumentNullException);
 }
 
 TEST(ThreadsDicoList, ConcurrentLookupsOnAnUnchangingDicoListAgree) {

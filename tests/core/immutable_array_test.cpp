@@ -12,7 +12,9 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-std::vector<int32_t> items(const ImmutableArray_s<int32_t>& a) { return std::vector<int32_t>(a.begin(), a.end()); }
+std::vector<int32_t> items(const ImmutableArray_s<int32_t>& a) {
+    return std::vector<int32_t>(a.begin(), a.end());
+}
 struct Box {
     int32_t v = 0;
 };
@@ -36,8 +38,10 @@ TEST(ImmutableArray, AbsentAndZeroLengthAreBothEmpty) {
     EXPECT_EQ(zero, absent);
     EXPECT_NE(absent, ImmutableArray_s<int32_t>(Array<int32_t>{0}));
     EXPECT_NE(ImmutableArray_s<int32_t>(Array<int32_t>{0}), absent);
-    EXPECT_EQ(ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}), ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}));
-    EXPECT_NE(ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}), ImmutableArray_s<int32_t>(Array<int32_t>{1, 3}));
+    EXPECT_EQ(ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}),
+              ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}));
+    EXPECT_NE(ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}),
+              ImmutableArray_s<int32_t>(Array<int32_t>{1, 3}));
     EXPECT_NE(ImmutableArray_s<int32_t>(Array<int32_t>{1}), ImmutableArray_s<int32_t>(Array<int32_t>{1, 2}));
 }
 
@@ -65,10 +69,11 @@ TEST(ImmutableArray, WritesThroughOneCopyAreNotSeenThroughAnother) {
     EXPECT_EQ(items(c), (std::vector<int32_t>{2, 3, 4}));
     EXPECT_EQ(items(a), (std::vector<int32_t>{1, 2}));
     ImmutableArray_s<int32_t> d = a;
-    d.remove_at(1);
-    EXPECT_EQ(items(a), (std::vector<int32_t>{1, 2}));
+    d.remove_at(0);
+    EXPECT_EQ(items(d), (std::vector<int32_t>{2}));
+    EXPECT_EQ(items(a), (std::vector<int32_t>{1, 2}));  // the shared array is not shifted in place
     d.resize(3);
-    EXPECT_EQ(items(d), (std::vector<int32_t>{1, 0, 0}));
+    EXPECT_EQ(items(d), (std::vector<int32_t>{2, 0, 0}));
     d.clear();
     EXPECT_TRUE(d.items.IsNull());
 }
@@ -118,7 +123,8 @@ TEST(Pair, ValueEqualityAndHash) {
     EXPECT_NE(P(1, 2), P(2, 1));
     EXPECT_EQ(P(1, 2).GetHashCode(), static_cast<int32_t>(2u - 1521134295u + 302216102u));
     EXPECT_EQ((Pair_s<String, String>("a", String()).GetHashCode()),
-              static_cast<int32_t>(0u - static_cast<uint32_t>(String("a").GetHashCode()) * 1521134295u + 302216102u));
+              static_cast<int32_t>(0u - static_cast<uint32_t>(String("a").GetHashCode()) * 1521134295u +
+                                   302216102u));
     auto cache = Dictionary<Pair_s<int32_t, String>, String>::New();
     cache.Add({5, "coin"}, "5 coins");
     EXPECT_EQ((cache[Pair_s<int32_t, String>(5, "coin")]), String("5 coins"));
