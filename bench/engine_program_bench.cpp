@@ -63,10 +63,10 @@ void BM_TextCacheHit(benchmark::State& state) {
     font.fontPath = "/data/fonts/main.ttf";
     const String text("Press any button to continue");
     float squeezing = 0.0f;
-    text_texture_cache::get_rendered_text(text, font, "en", 20.0f, 400, 40, 0, squeezing);
+    text_texture_cache::get_rendered_text(text, font, "en", 20.0f, {400, 40}, 0, squeezing);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            text_texture_cache::get_rendered_text(text, font, "en", 20.0f, 400, 40, 0, squeezing));
+            text_texture_cache::get_rendered_text(text, font, "en", 20.0f, {400, 40}, 0, squeezing));
     text_texture_cache::flush();
     text_texture_cache::set_renderer(nullptr);
 }

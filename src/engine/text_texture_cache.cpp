@@ -104,30 +104,30 @@ int64_t TextureProxy::get_memory_size() const {
     return static_cast<int64_t>(texture->Width()) * texture->Height() * BYTEPERPIXEL;
 }
 
-int32_t get_texture_hash(const String& text, const TextFontVariant& font, float size, int32_t areaX,
-                         int32_t areaY, int32_t flags, int32_t variant) {
+int32_t get_texture_hash(const String& text, const TextFontVariant& font, float size, IntVec2 area,
+                         int32_t flags, int32_t variant) {
     int32_t h = text.GetHashCode();
     h = wrap::add(h, wrap::mul(13, font.GetHashCode()));
     const float root = static_cast<float>(std::sqrt(static_cast<double>(size) * 1.5));
     h = wrap::add(h, wrap::mul(41, truncate_to_int32(root)));
     const int32_t whole = truncate_to_int32(size);
-    const int32_t qx = divide(divide(areaX, whole), 2);
-    const int32_t qy = divide(divide(areaY, whole), 2);
+    const int32_t qx = divide(divide(area.x, whole), 2);
+    const int32_t qy = divide(divide(area.y, whole), 2);
     h = wrap::add(h, wrap::mul(29, wrap::add(wrap::mul(71, qx), wrap::mul(197, qy))));
     h = wrap::add(h, wrap::add(wrap::mul(53, flags), wrap::mul(67, variant)));
     return h;
 }
 
 TextureKey_s get_texture_key(const String& text, const TextFontVariant& font, const String& languageCode,
-                             float size, int32_t areaX, int32_t areaY, int32_t flags, int32_t variant) {
+                             float size, IntVec2 area, int32_t flags, int32_t variant) {
     TextureKey_s key;
-    key.hash = get_texture_hash(text, font, size, areaX, areaY, flags, variant);
+    key.hash = get_texture_hash(text, font, size, area, flags, variant);
     key.text = text;
     key.font = font;
     key.languageCode = languageCode;
     key.size = size;
-    key.width = areaX;
-    key.height = areaY;
+    key.width = area.x;
+    key.height = area.y;
     key.flags = flags;
     key.variant = variant;
     return key;
@@ -192,9 +192,9 @@ void flush() {
 }
 
 Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& font,
-                                   const String& languageCode, float size, int32_t areaX, int32_t areaY,
-                                   int32_t flags, float& squeezing, bool keepSize,
-                                   const TextInsertableList& insertables, int32_t variant) {
+                                   const String& languageCode, float size, IntVec2 area, int32_t flags,
+                                   float& squeezing, bool keepSize, const TextInsertableList& insertables,
+                                   int32_t variant) {
     CacheState& s = state();
     if (!s.renderer) throw InvalidOperationException("The text texture cache has no renderer.");
     if (s.settings.flushNow) {
@@ -204,6 +204,8 @@ Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& fo
     }
     const int64_t now = get_now();
 
+    int32_t areaX = area.x;
+    int32_t areaY = area.y;
     if (areaX % 2 != 0) areaX = wrap::add(areaX, 1);
     if (!keepSize && (size > 64.0f || size < 1.0f)) {
         const float clamped = std::clamp(size, 1.0f, 64.0f);
@@ -214,7 +216,8 @@ Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& fo
     }
     const int32_t width = std::max(areaX, 4);
     const int32_t height = std::max(areaY, 4);
-    const TextureKey_s key = get_texture_key(text, font, languageCode, size, width, height, flags, variant);
+    const TextureKey_s key =
+        get_texture_key(text, font, languageCode, size, IntVec2(width, height), flags, variant);
 
     Ptr<TextureProxy> entry;
     if (Ptr<TextureProxy>* held = s.cache.find(key)) {

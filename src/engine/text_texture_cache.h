@@ -15,6 +15,7 @@
 
 #include "core/array.h"
 #include "core/dictionary.h"
+#include "core/int_vec.h"
 #include "core/ptr.h"
 #include "core/str.h"
 
@@ -108,17 +109,17 @@ struct TextureProxy {
 
 // The 32-bit hash of a request, in wrapping arithmetic: text hash, + 13 x font hash, + 41 x truncate(root of
 // size x 1.5), + 29 x (71 x qx + 197 x qy) with q = area / truncate(size) / 2, + 53 x flags + 67 x variant.
-int32_t get_texture_hash(const String& text, const TextFontVariant& font, float size, int32_t areaX,
-                         int32_t areaY, int32_t flags, int32_t variant);
+int32_t get_texture_hash(const String& text, const TextFontVariant& font, float size, IntVec2 area,
+                         int32_t flags, int32_t variant);
 TextureKey_s get_texture_key(const String& text, const TextFontVariant& font, const String& languageCode,
-                             float size, int32_t areaX, int32_t areaY, int32_t flags, int32_t variant);
+                             float size, IntVec2 area, int32_t flags, int32_t variant);
 
 // The texture showing the text; squeezing receives the renderer's shrink factor. The area's width is rounded
 // up to an even number; unless keepSize is set, a size outside 1..64 is clamped and the area scaled with it;
 // textures are at least 4 x 4.
 Ptr<TextTexture> get_rendered_text(const String& text, const TextFontVariant& font,
-                                   const String& languageCode, float size, int32_t areaX, int32_t areaY,
-                                   int32_t flags, float& squeezing, bool keepSize = false,
+                                   const String& languageCode, float size, IntVec2 area, int32_t flags,
+                                   float& squeezing, bool keepSize = false,
                                    const TextInsertableList& insertables = nullptr, int32_t variant = 0);
 
 void remove_texture(const TextureKey_s& key);

@@ -71,7 +71,8 @@ protected:
     Ptr<FakeTexture> get(const String& text, float size, int32_t w, int32_t h, bool keepSize = false,
                          const TextInsertableList& insertables = nullptr) {
         float squeezing = 0.0f;
-        auto t = ttc::get_rendered_text(text, font, "en", size, w, h, 0, squeezing, keepSize, insertables, 0);
+        auto t =
+            ttc::get_rendered_text(text, font, "en", size, {w, h}, 0, squeezing, keepSize, insertables, 0);
         lastSqueezing = squeezing;
         return std::static_pointer_cast<FakeTexture>(t);
     }
@@ -130,8 +131,8 @@ TEST_F(TextTextureCacheTest, RepeatedRequestRendersOnceAndReturnsTheSqueezing) {
 
 TEST_F(TextTextureCacheTest, RequestsThatShareAHashStillGetTheirOwnTexture) {
     // Two areas within the same quantum give the same 32-bit hash; the textures must still differ.
-    EXPECT_EQ(ttc::get_texture_hash("A", font, 20.0f, 200, 40, 0, 0),
-              ttc::get_texture_hash("A", font, 20.0f, 202, 40, 0, 0));
+    EXPECT_EQ(ttc::get_texture_hash("A", font, 20.0f, {200, 40}, 0, 0),
+              ttc::get_texture_hash("A", font, 20.0f, {202, 40}, 0, 0));
     auto a = get("A", 20.0f, 200, 40);
     auto b = get("A", 20.0f, 202, 40);
     EXPECT_NE(a, b);
@@ -144,11 +145,11 @@ TEST_F(TextTextureCacheTest, RequestsThatShareAHashStillGetTheirOwnTexture) {
     const uint32_t difference = static_cast<uint32_t>(String("one").GetHashCode()) -
                                 static_cast<uint32_t>(String("two").GetHashCode());
     const int32_t flags = static_cast<int32_t>(difference * inverse);
-    ASSERT_EQ(ttc::get_texture_hash("one", font, 20.0f, 100, 40, 0, 0),
-              ttc::get_texture_hash("two", font, 20.0f, 100, 40, flags, 0));
+    ASSERT_EQ(ttc::get_texture_hash("one", font, 20.0f, {100, 40}, 0, 0),
+              ttc::get_texture_hash("two", font, 20.0f, {100, 40}, flags, 0));
     float squeezing = 0.0f;
-    auto one = ttc::get_rendered_text("one", font, "en", 20.0f, 100, 40, 0, squeezing);
-    auto two = ttc::get_rendered_text("two", font, "en", 20.0f, 100, 40, flags, squeezing);
+    auto one = ttc::get_rendered_text("one", font, "en", 20.0f, {100, 40}, 0, squeezing);
+    auto two = ttc::get_rendered_text("two", font, "en", 20.0f, {100, 40}, flags, squeezing);
     EXPECT_NE(one, two);
     EXPECT_EQ(std::static_pointer_cast<FakeTexture>(two)->renderedText, String("two"));
     EXPECT_EQ(std::static_pointer_cast<FakeTexture>(one)->renderedText, String("one"));
@@ -237,8 +238,9 @@ TEST_F(TextTextureCacheTest, CountLimitAndFlush) {
 }
 
 TEST_F(TextTextureCacheTest, KeyNeverFailsForSizesBelowOne) {
-    EXPECT_NO_THROW(ttc::get_texture_hash("x", font, 0.5f, 100, 40, 0, 0));
-    EXPECT_NO_THROW(ttc::get_texture_hash("x", font, std::numeric_limits<float>::quiet_NaN(), 100, 40, 0, 0));
+    EXPECT_NO_THROW(ttc::get_texture_hash("x", font, 0.5f, {100, 40}, 0, 0));
+    EXPECT_NO_THROW(
+        ttc::get_texture_hash("x", font, std::numeric_limits<float>::quiet_NaN(), {100, 40}, 0, 0));
     auto t = get("x", 0.5f, 100, 40, true);
     EXPECT_EQ(t, get("x", 0.5f, 100, 40, true));
     auto nan = get("x", std::numeric_limits<float>::quiet_NaN(), 100, 40, true);

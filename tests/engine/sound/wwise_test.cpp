@@ -5,6 +5,7 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "core/vec.h"
 #include "engine/sound/stone_finch_native_wwise.h"
 #include "engine/sound/wwise.h"
 
@@ -187,6 +188,7 @@ TEST_F(WwiseTest, AkVectorNegatesTheDepthAxis) {
     EXPECT_EQ(v.y, 2.0f);
     EXPECT_EQ(v.z, -3.0f);
     EXPECT_EQ(Wwise::AkVector(GameVec3{1.0f, 2.0f, 3.0f}), v);
+    EXPECT_EQ(Wwise::AkVector(Vec3(1.0f, 2.0f, 3.0f)), v);
 }
 
 TEST_F(WwiseTest, MusicEventsAndObjectActivityComeFromTheNativeSide) {
