@@ -19,16 +19,15 @@ namespace {
 
 constexpr int64_t Ms = 10'000;  // counter ticks per millisecond
 
-// A counter that moves by `step` after every reading, so an active wait sees time pass.
+// The tick counter under a fake clock that moves by `step` after every reading, so an active wait sees
+// time pass.
 struct ScriptedCounter {
-    int64_t now = 0;
+    FakeClock clock{0};
     int64_t step = 0;
-    int32_t reads = 0;
     platform::FixedStepDriver::Counter function() {
         return [this] {
-            reads += 1;
-            const int64_t t = now;
-            now += step;
+            const int64_t t = utils::get_ticks();
+            clock.advance(step);
             return t;
         };
     }
@@ -62,15 +61,15 @@ TEST_P(FixedStepDriverTest, RunsOneToThreeTicksPerFrame) {
     int32_t ticks = 0;
     auto tick = [&] {
         ticks += 1;
-        counter.now += c.tickCost;
+        counter.clock.advance(c.tickCost);
     };
     // The first frame sees the whole time since the counter's origin, runs its ticks and drops the rest.
-    counter.now = 10'000'000;
+    counter.clock.set(10'000'000);
     driver.main_loop_update([&] { ticks += 1; });
     ASSERT_EQ(driver.frameAccumulator(), 0);
 
     ticks = 0;
-    counter.now += c.elapsed;
+    counter.clock.advance(c.elapsed);
     driver.main_loop_update(tick);
     EXPECT_EQ(ticks, c.ticks);
     EXPECT_EQ(driver.frameAccumulator(), c.kept);
@@ -91,14 +90,13 @@ TEST(FixedStepDriver, EarlyFrameWaitsActivelyForItsTick) {
     profiler::set_enabled(true);
     ScriptedCounter counter;
     platform::FixedStepDriver driver(counter.function());
-    counter.now = 10'000'000;
+    counter.clock.set(10'000'000);
     driver.main_loop_update([] {});
 
     int32_t ticks = 0;
-    counter.now += 10 * Ms;
+    counter.clock.advance(10 * Ms);
     counter.step = 1 * Ms;  // each reading of the wait loop sees one more millisecond
-    const int64_t frameStart = counter.now;
-    counter.reads = 0;
+    const int64_t frameStart = counter.clock.now();
     driver.main_loop_update([&] { ticks += 1; });
     EXPECT_EQ(ticks, 1);
     // 10 ms owed, so the wait ran about 6.7 ms: seven more readings of 1 ms each.
@@ -121,7 +119,7 @@ TEST(FixedStepDriver, UploadsPendingTexturesBeforeEveryFrame) {
         order.push_back("upload");
     };
     ScriptedCounter counter;
-    counter.now = 10'000'000;
+    counter.clock.set(10'000'000);
     platform::FixedStepDriver driver(counter.function());
     driver.main_loop_update([&] { order.push_back("tick"); });
     EXPECT_EQ(uploads, 1);
