@@ -8,7 +8,7 @@ find_package(PNG REQUIRED)
 find_package(fmt REQUIRED)
 
 kelvarn_library(kelvarn_core src/core DEPS Threads::Threads)
-kelvarn_library(kelvarn_engine src/engine DEPS kelvarn_core fmt::fmt ZLIB::ZLIB PkgConfig::ICU)
+kelvarn_library(kelvarn_engine src/engine DEPS kelvarn_core fmt::fmt ZLIB::ZLIB PkgConfig::ICU PkgConfig::SDL2)
 kelvarn_library(kelvarn_fw src/engine/fw DEPS kelvarn_engine PkgConfig::SDL2 PkgConfig::EPOXY PNG::PNG)
 kelvarn_library(kelvarn_sound src/engine/sound DEPS kelvarn_engine)
 kelvarn_library(kelvarn_model src/model DEPS kelvarn_engine)
