@@ -75,17 +75,23 @@ String flattened_name(const char* full_name) {
     return String(out);
 }
 
-void bind_type(int32_t index, const TypeBinding& binding) {
+String check_binding(int32_t index, const TypeBinding& binding) {
     const String name = flattened_name(binding.full_name);
-    if (index < 0 || index >= kRegisteredTypeCount) {
-        keep_error("copy registration index " + String(std::to_string(index)) + " of " + name + " is outside the list");
-        return;
-    }
+    if (index < 0 || index >= kRegisteredTypeCount)
+        return "copy registration index " + String(std::to_string(index)) + " of " + name + " is outside the list";
     const RegisteredTypeName& listed = registered_type_names()[static_cast<size_t>(index)];
     const std::string expected = std::string(listed.namespace_) + ".";
     if (name != listed.name || std::string_view(binding.full_name).rfind(expected, 0) != 0) {
-        keep_error("copy registration index " + String(std::to_string(index)) + " belongs to " + listed.name +
-                   ", not to " + String(binding.full_name));
+        return "copy registration index " + String(std::to_string(index)) + " belongs to " + listed.name +
+               ", not to " + String(binding.full_name);
+    }
+    return String();
+}
+
+void bind_type(int32_t index, const TypeBinding& binding) {
+    const String error = check_binding(index, binding);
+    if (!error.IsNull()) {
+        keep_error(error);
         return;
     }
     Slots& s = slots();

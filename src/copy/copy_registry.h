@@ -62,6 +62,8 @@ struct TypeBinding {
 // "CharacterData::Hit" for "StoneFinchGames.TheGame.CharacterData+Hit".
 String flattened_name(const char* full_name);
 
+// Null when the class may be bound at the index, else why not (outside the list, another class's place).
+String check_binding(int32_t index, const TypeBinding& binding);
 // Records the class at its place in the registered list. A wrong index, a name that differs from the
 // list's or a second class at one place is kept as an error that load_generated_code raises.
 void bind_type(int32_t index, const TypeBinding& binding);

@@ -40,17 +40,9 @@ bool equal_members(const T& a, const T& b) {
         using D = std::remove_cvref_t<decltype(d)>;
         const Owner& oa = static_cast<const Owner&>(a);
         const Owner& ob = static_cast<const Owner&>(b);
-        if constexpr (D::is_property) equal = equals_value<typename D::value_type>(d.get(oa), d.get(ob));
-        else equal = equals_value<typename D::value_type>(d.get(oa), d.get(ob));
+        equal = equals_value<typename D::value_type>(d.get(oa), d.get(ob));
     });
     return equal;
-}
-
-template <class C>
-int32_t count_or_zero(const C& c) {
-    if constexpr (copy_kinds::array_of<C>::value) return c.length_or_zero();
-    else if constexpr (copy_kinds::dico_list_of<C>::value) return c ? c->Count() : 0;
-    else return c.count_or_zero();
 }
 
 template <class V>
@@ -65,8 +57,8 @@ bool equals_value(const V& a, const V& b) {
     } else if constexpr (copy_kinds::ClassRecordPtr<V>) {
         return deep_equals<copy_kinds::class_of<V>>(a, b);
     } else if constexpr (copy_kinds::dico_list_of<V>::value) {
-        const int32_t n = count_or_zero(a);
-        if (n != count_or_zero(b)) return false;
+        const int32_t n = copy_kinds::count_or_zero(a);
+        if (n != copy_kinds::count_or_zero(b)) return false;
         for (int32_t i = 0; i < n; ++i) {
             const auto& pa = a->_list[i];
             const auto& pb = b->_list[i];
@@ -78,8 +70,8 @@ bool equals_value(const V& a, const V& b) {
     } else if constexpr (copy_kinds::key_value_of<V>::value) {
         return equals_value(a.key, b.key) && equals_value(a.value, b.value);
     } else if constexpr (copy_kinds::array_of<V>::value || copy_kinds::list_of<V>::value) {
-        const int32_t n = count_or_zero(a);
-        if (n != count_or_zero(b)) return false;
+        const int32_t n = copy_kinds::count_or_zero(a);
+        if (n != copy_kinds::count_or_zero(b)) return false;
         for (int32_t i = 0; i < n; ++i)
             if (!equals_value(a[i], b[i])) return false;
         return true;

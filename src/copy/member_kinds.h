@@ -80,6 +80,14 @@ concept PlainValue = !Record<T> && !std::is_same_v<T, String> && !record_io::is_
                      !array_of<T>::value && !list_of<T>::value && !dictionary_of<T>::value &&
                      !key_value_of<T>::value && std::is_trivially_copyable_v<T>;
 
+// The number of elements of an array, list or DicoList, 0 for a null one.
+template <class C>
+int32_t count_or_zero(const C& c) {
+    if constexpr (array_of<C>::value) return c.length_or_zero();
+    else if constexpr (dico_list_of<C>::value) return c ? c->Count() : 0;
+    else return c.count_or_zero();
+}
+
 template <Record T>
 constexpr bool is_abstract_record() {
     return RecordTraits<T>::is_abstract || std::is_abstract_v<T>;

@@ -185,9 +185,8 @@ bool deep_equals(const V& a, const V& b, bool yaml = false) {
     } else if constexpr (copy_kinds::key_value_of<V>::value) {
         return deep_equals(a.key, b.key) && deep_equals(a.value, b.value);
     } else if constexpr (copy_kinds::array_of<V>::value || copy_kinds::list_of<V>::value) {
-        const int32_t n = copy_kinds::array_of<V>::value ? a.length_or_zero() : a.count_or_zero();
-        const int32_t m = copy_kinds::array_of<V>::value ? b.length_or_zero() : b.count_or_zero();
-        if (n != m) return false;
+        const int32_t n = copy_kinds::count_or_zero(a);
+        if (n != copy_kinds::count_or_zero(b)) return false;
         for (int32_t i = 0; i < n; ++i)
             if (!deep_equals(a[i], b[i], yaml)) return false;
         return true;
