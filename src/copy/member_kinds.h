@@ -68,8 +68,9 @@ struct key_value_of : std::false_type {};
 template <class K, class V>
 struct key_value_of<KeyValue_s<K, V>> : std::true_type {};
 
+// A class record held by reference; a DicoList has rules of its own.
 template <class T>
-concept ClassRecordPtr = record_io::ClassRecordPtr<T>;
+concept ClassRecordPtr = record_io::ClassRecordPtr<T> && !dico_list_of<T>::value;
 template <class T>
 using class_of = typename record_io::is_ptr<T>::element;
 template <class T>

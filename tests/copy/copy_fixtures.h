@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "core/array.h"
+#include "core/asset_ref.h"
+#include "core/core_records.h"
 #include "core/dico_list.h"
 #include "core/dictionary.h"
 #include "core/ptr.h"
@@ -38,16 +40,6 @@ public:
 class StandWalk : public CharacterState {
 public:
     float speed = 0;
-};
-
-// A reference by path that caches what it resolved; only the path is part of its record.
-struct AssetRef_s {
-    String path;
-    Ptr<CharacterState> strongRef;  // the resolved asset
-    int32_t version = 0;
-
-    String get_Path() const { return path.IsNull() ? String("") : path; }
-    void set_Path(String p) { path = std::move(p); }
 };
 
 // A value record that holds an object and an array: rebuilt on every copy.
@@ -93,7 +85,7 @@ public:
     Dictionary<String, List<int32_t>> counters;
     Dictionary<String, Ptr<Body>> named;
     List<SavedFunction_s> saved;
-    AssetRef_s music;
+    CommonLib::AssetRef_s<CharacterState> music;
     float gravity = 0;
     int32_t kept = 0;  // in the record, but not copied or compared
     int32_t _scratch = 0;  // outside the record
@@ -132,13 +124,6 @@ struct RecordTraits<cf::Point_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.CopyFixtures+Point_s";
     static constexpr auto members = std::make_tuple(field(1, "x", &cf::Point_s::x), field(2, "y", &cf::Point_s::y));
-};
-template <>
-struct RecordTraits<cf::AssetRef_s> : RecordDefaults {
-    static constexpr bool is_value_type = true;
-    static constexpr const char* full_name = "StoneFinchGames.TheGame.CopyFixtures+AssetRef_s";
-    static constexpr auto members =
-        std::make_tuple(property(1, "Path", &cf::AssetRef_s::get_Path, &cf::AssetRef_s::set_Path));
 };
 template <>
 struct RecordTraits<cf::SavedFunction_s> : RecordDefaults {

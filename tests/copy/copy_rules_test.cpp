@@ -318,6 +318,8 @@ TEST_F(DeepCopy, DicoListKeepsItsObjectAndTakesTheSourcePairs) {
     EXPECT_EQ(dst->counts->index_of_key(String("y")), 1);
     EXPECT_NE(dst->entries->_list[0].value.get(), old_value) << "object values are new on every copy";
     EXPECT_TRUE(deep_equals<Catalog>(src, dst));
+    testing::expect_copy_property<Catalog>(src, make<Catalog>(),
+                                           [](Catalog& c) { c.entries->_list[0].value->uid = 77; });
 
     src->counts = nullptr;
     deep_copy<Catalog>(src, dst);
