@@ -8,7 +8,9 @@
 // class; the registries are filled by load_generated_code, so the order of static initialisation does
 // not matter.
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "core/dictionary.h"
 #include "core/str.h"
@@ -24,7 +26,12 @@ struct RuntimeType {
     const std::type_info* type = nullptr;
 
     bool operator==(const RuntimeType& o) const { return type == o.type || (type && o.type && *type == *o.type); }
-    int32_t GetHashCode() const { return type ? static_cast<int32_t>(type->hash_code()) : 0; }
+    // By the address of the class's type descriptor: the program is linked statically, so each class has
+    // one descriptor (type_info::hash_code would hash the class's mangled name on every lookup).
+    int32_t GetHashCode() const {
+        const auto a = reinterpret_cast<uintptr_t>(type);
+        return static_cast<int32_t>(static_cast<uint32_t>(a ^ (a >> 32)));
+    }
     // The class's full name, as error messages show it.
     String ToString() const;
 };
@@ -41,6 +48,55 @@ using CopyAdapter = Object (*)(const Object& src, const Object& dst);
 
 // The full name of the run-time class of an object ("null" for none).
 String object_type_name(const Object& object);
+
+// Untyped references without reference-count traffic, for the per-object path of the engines.
+namespace object_ref {
+// A reference that does not own the object: valid while the caller holds `p`.
+template <class T>
+Object borrow(const Ptr<T>& p) {
+    using R = CommonLib::record_root_t<T>;
+    Object o;
+    if (!p) return o;
+    R* root = p.get();
+    o.ptr = std::shared_ptr<void>(std::shared_ptr<void>(), static_cast<void*>(root));
+    o.type = type_info_of<R>();
+    return o;
+}
+// An owning reference made by moving `p` in.
+template <class T>
+Object take(Ptr<T>&& p) {
+    using R = CommonLib::record_root_t<T>;
+    Object o;
+    if (!p) return o;
+    R* root = p.get();
+    o.ptr = std::shared_ptr<void>(std::move(p), static_cast<void*>(root));
+    o.type = type_info_of<R>();
+    return o;
+}
+// The object as T, or null when absent or of another class: the exact class is tested first, the general
+// subclass test only when that fails.
+template <class T>
+T* as_raw(const Object& o) {
+    using R = CommonLib::record_root_t<T>;
+    if (!o.ptr || o.type != type_info_of<R>()) return nullptr;
+    R* root = static_cast<R*>(o.ptr.get());
+    if constexpr (std::is_same_v<T, R>) return root;
+    else if (typeid(*root) == typeid(T)) return static_cast<T*>(root);
+    else return dynamic_cast<T*>(root);
+}
+// The object as T, sharing its ownership (none for a borrowed object), or null.
+template <class T>
+Ptr<T> as(const Object& o) {
+    T* t = as_raw<T>(o);
+    return t ? Ptr<T>(o.ptr, t) : nullptr;
+}
+// As `as`, moving the ownership out of `o`.
+template <class T>
+Ptr<T> take_as(Object&& o) {
+    T* t = as_raw<T>(o);
+    return t ? Ptr<T>(std::move(o.ptr), t) : nullptr;
+}
+}  // namespace object_ref
 
 namespace reflection {
 // The registries. The indexer of each raises KeyNotFoundException for a class without an entry; Add

@@ -170,12 +170,11 @@ template <CommonLib::Record T>
 Ptr<T> copy_dispatched(const Ptr<T>& src, Ptr<T> dst) {
     if (dst && typeid(*dst) != typeid(*src)) dst = nullptr;
     const CopyAdapter adapter = reflection::generatedDeepCopyByType()[runtime_type_of(*src)];
-    const Object result = adapter(Object::box(src), Object::box(dst));
+    // The source is only read during the call, so it is lent, not shared.
+    Object result = adapter(object_ref::borrow(src), object_ref::take(std::move(dst)));
     if (!result) return nullptr;
-    Ptr<T> typed = result.as<T>();
-    if (!typed) {
-        record_io::throw_invalid_cast(object_type_name(result), RecordTraits<T>::full_name);
-    }
+    Ptr<T> typed = object_ref::take_as<T>(std::move(result));
+    if (!typed) record_io::throw_invalid_cast(object_type_name(result), RecordTraits<T>::full_name);
     return typed;
 }
 

@@ -98,7 +98,7 @@ bool deep_equals(const Ptr<T>& a, const Ptr<T>& b) {
     if constexpr (CommonLib::record_has_subtypes<T>()) {
         if (typeid(*a) != typeid(T)) {
             const EqualsAdapter adapter = reflection::generatedDeepEqualsByType()[runtime_type_of(*a)];
-            return adapter(Object::box(a), Object::box(b));
+            return adapter(object_ref::borrow(a), object_ref::borrow(b));
         }
     }
     KELVARN_COPY_PATH_GUARD(a.get(), "Deep equality");

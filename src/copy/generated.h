@@ -20,7 +20,7 @@ namespace StoneFinchGames::TheGame::generated {
 template <CommonLib::Record T>
 Ptr<T> convert_argument(const Object& o) {
     if (!o) return nullptr;
-    Ptr<T> typed = o.as<T>();
+    Ptr<T> typed = object_ref::as<T>(o);
     if (!typed) record_io::throw_invalid_cast(object_type_name(o), RecordTraits<T>::full_name);
     return typed;
 }
@@ -38,7 +38,7 @@ template <CommonLib::Record T>
 Object copy_adapter(const Object& src, const Object& dst) {
     const Ptr<T> ts = convert_argument<T>(src);
     Ptr<T> td = convert_argument<T>(dst);
-    return Object::box(deep_copy<T>(ts, std::move(td)));
+    return object_ref::take(deep_copy<T>(ts, std::move(td)));
 }
 
 template <CommonLib::Record T>
