@@ -27,7 +27,8 @@ String RuntimeType::ToString() const {
 
 String object_type_name(const Object& object) {
     if (!object) return String("null");
-    if (object.type->dynamic_type) return record_io::runtime_full_name(object.type->dynamic_type(object.ptr.get()));
+    if (object.type->dynamic_type)
+        return record_io::runtime_full_name(object.type->dynamic_type(object.ptr.get()));
     return object.type->full_name;
 }
 
@@ -69,8 +70,10 @@ String flattened_name(const char* full_name) {
     std::string out;
     out.reserve(rest.size() + 8);
     for (char c : rest) {
-        if (c == '+') out += "::";
-        else out += c;
+        if (c == '+')
+            out += "::";
+        else
+            out += c;
     }
     return String(out);
 }
@@ -78,7 +81,8 @@ String flattened_name(const char* full_name) {
 String check_binding(int32_t index, const TypeBinding& binding) {
     const String name = flattened_name(binding.full_name);
     if (index < 0 || index >= kRegisteredTypeCount)
-        return "copy registration index " + String(std::to_string(index)) + " of " + name + " is outside the list";
+        return "copy registration index " + String(std::to_string(index)) + " of " + name +
+               " is outside the list";
     const RegisteredTypeName& listed = registered_type_names()[static_cast<size_t>(index)];
     const std::string expected = std::string(listed.namespace_) + ".";
     if (name != listed.name || std::string_view(binding.full_name).rfind(expected, 0) != 0) {

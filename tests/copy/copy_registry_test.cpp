@@ -38,8 +38,10 @@ TEST(RegisteredTypes, ListHoldsEveryClassOnceInRegistrationOrder) {
 }
 
 TEST(RegisteredTypes, FlattenedNamesJoinNestedClasses) {
-    EXPECT_EQ(generated::flattened_name("StoneFinchGames.TheGame.CharacterData+Hit"), String("CharacterData::Hit"));
-    EXPECT_EQ(generated::flattened_name("StoneFinchGames.CommonLib.online+PlayerSlot"), String("online::PlayerSlot"));
+    EXPECT_EQ(generated::flattened_name("StoneFinchGames.TheGame.CharacterData+Hit"),
+              String("CharacterData::Hit"));
+    EXPECT_EQ(generated::flattened_name("StoneFinchGames.CommonLib.online+PlayerSlot"),
+              String("online::PlayerSlot"));
     EXPECT_EQ(generated::flattened_name("StoneFinchGames.TheGame.GameState"), String("GameState"));
 }
 
@@ -50,7 +52,8 @@ TEST_F(CopyRegistry, HoldsExactlyTheBoundClassesInListOrder) {
         "StoneFinchGames.TheGame.Destroyable",    "StoneFinchGames.TheGame.Jump",
         "StoneFinchGames.TheGame.StandWalk"};
     std::vector<std::string> equals_keys, copy_keys;
-    for (const auto& kv : reflection::generatedDeepEqualsByType()) equals_keys.push_back(kv.Key.ToString().str());
+    for (const auto& kv : reflection::generatedDeepEqualsByType())
+        equals_keys.push_back(kv.Key.ToString().str());
     for (const auto& kv : reflection::generatedDeepCopyByType()) copy_keys.push_back(kv.Key.ToString().str());
     EXPECT_EQ(equals_keys, expected);
     EXPECT_EQ(copy_keys, expected);
@@ -62,8 +65,9 @@ TEST_F(CopyRegistry, SecondLoadFailsWithDuplicateKeyAndKeepsTheEntries) {
         generated::load_generated_code();
         FAIL() << "no error";
     } catch (const CommonLib::ArgumentException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "An item with the same key has already been added. Key: StoneFinchGames.TheGame.LevelState");
+        EXPECT_EQ(
+            std::string(e.what()),
+            "An item with the same key has already been added. Key: StoneFinchGames.TheGame.LevelState");
     }
     EXPECT_EQ(reflection::generatedDeepCopyByType().Count(), before);
     EXPECT_EQ(reflection::generatedDeepEqualsByType().Count(), before);
@@ -87,8 +91,9 @@ TEST_F(CopyRegistry, EqualsAdapterPassesNullsAndRefusesOtherClasses) {
     try {
         adapter(body, level);
     } catch (const CommonLib::InvalidCastException& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to cast object of type 'StoneFinchGames.TheGame.Character' to type "
-                                         "'StoneFinchGames.TheGame.LevelState'.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to cast object of type 'StoneFinchGames.TheGame.Character' to type "
+                  "'StoneFinchGames.TheGame.LevelState'.");
     }
 }
 

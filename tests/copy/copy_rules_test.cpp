@@ -68,13 +68,14 @@ TEST_F(DeepCopy, LevelCopiedIntoPreviousCopyHasTheCopyProperty) {
     other->bodies.RemoveAt(0);
     other->states = Array<Ptr<CharacterState>>::New(5);
     for (Ptr<LevelState> previous : {Ptr<LevelState>(), make<LevelState>(), other}) {
-        testing::expect_copy_property<LevelState>(source, previous,
-                                                  [](LevelState& c) { c.bodies[0]->name = String("changed"); });
+        testing::expect_copy_property<LevelState>(
+            source, previous, [](LevelState& c) { c.bodies[0]->name = String("changed"); });
     }
     testing::expect_copy_property<LevelState>(source, make_level(), [](LevelState& c) {
         std::dynamic_pointer_cast<Character>(c.focus)->state->frame = 99;
     });
-    testing::expect_copy_property<LevelState>(source, make_level(), [](LevelState& c) { c.counters[String("a")].Add(4); });
+    testing::expect_copy_property<LevelState>(source, make_level(),
+                                              [](LevelState& c) { c.counters[String("a")].Add(4); });
 }
 
 TEST_F(DeepCopy, NullSourceGivesNullAndLeavesTheDestinationAlone) {
@@ -231,7 +232,8 @@ TEST_F(DeepCopy, UnregisteredSubtypeStopsWithKeyNotFoundAfterEarlierMembers) {
         FAIL() << "no error";
     } catch (const CommonLib::KeyNotFoundException& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "The given key 'StoneFinchGames.TheGame.CopyFixtures+LooseBody' was not present in the dictionary.");
+                  "The given key 'StoneFinchGames.TheGame.CopyFixtures+LooseBody' was not present in the "
+                  "dictionary.");
     }
     EXPECT_EQ(dst->get_Level(), 4);
     EXPECT_EQ(dst->frame, 120);
@@ -245,9 +247,11 @@ TEST_F(DeepCopy, ValueRecordsAreRebuilt) {
     const auto function = dst->saved[0].function;
     const auto marks = dst->saved[0].marks;
     deep_copy<LevelState>(src, dst);
-    EXPECT_NE(dst->saved[0].function.get(), function.get()) << "objects inside a value record are new every copy";
+    EXPECT_NE(dst->saved[0].function.get(), function.get())
+        << "objects inside a value record are new every copy";
     EXPECT_FALSE(dst->saved[0].marks.same(marks));
-    EXPECT_EQ(dst->saved[0].displayText.identity(), src->saved[0].displayText.identity()) << "texts are shared";
+    EXPECT_EQ(dst->saved[0].displayText.identity(), src->saved[0].displayText.identity())
+        << "texts are shared";
 }
 
 TEST_F(DeepCopy, AssetReferenceKeepsOnlyItsPath) {
