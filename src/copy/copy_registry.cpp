@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "copy/generated.h"
 #include "copy/registered_types.h"
+#include "core/core_records.h"
 #include "core/exceptions.h"
 #include "core/log.h"
 #include "model/record_io.h"
@@ -119,7 +121,17 @@ void add_entries(const TypeBinding& binding) {
     reflection::generatedDeepCopyByType().Add(binding.type, binding.copy);
 }
 
+// The registered classes of the common library whose tables live below this library.
+void bind_library_types() {
+    static const bool bound = [] {
+        bind_types<CommonLib::RandomGenerator>();
+        return true;
+    }();
+    (void)bound;
+}
+
 void load_generated_code() {
+    bind_library_types();
     const Slots& s = slots();
     CommonLib::utils::release_assert(s.first_error.IsNull(), s.first_error);
     for (int32_t i = 0; i < kRegisteredTypeCount; ++i)

@@ -46,11 +46,14 @@ TEST(RegisteredTypes, FlattenedNamesJoinNestedClasses) {
 }
 
 TEST_F(CopyRegistry, HoldsExactlyTheBoundClassesInListOrder) {
-    const std::vector<std::string> expected = {
-        "StoneFinchGames.TheGame.LevelState",     "StoneFinchGames.TheGame.Character",
-        "StoneFinchGames.TheGame.CharacterState", "StoneFinchGames.TheGame.Body",
-        "StoneFinchGames.TheGame.Destroyable",    "StoneFinchGames.TheGame.Jump",
-        "StoneFinchGames.TheGame.StandWalk"};
+    const std::vector<std::string> expected = {"StoneFinchGames.CommonLib.RandomGenerator",
+                                               "StoneFinchGames.TheGame.LevelState",
+                                               "StoneFinchGames.TheGame.Character",
+                                               "StoneFinchGames.TheGame.CharacterState",
+                                               "StoneFinchGames.TheGame.Body",
+                                               "StoneFinchGames.TheGame.Destroyable",
+                                               "StoneFinchGames.TheGame.Jump",
+                                               "StoneFinchGames.TheGame.StandWalk"};
     std::vector<std::string> equals_keys, copy_keys;
     for (const auto& kv : reflection::generatedDeepEqualsByType())
         equals_keys.push_back(kv.Key.ToString().str());
@@ -65,9 +68,9 @@ TEST_F(CopyRegistry, SecondLoadFailsWithDuplicateKeyAndKeepsTheEntries) {
         generated::load_generated_code();
         FAIL() << "no error";
     } catch (const CommonLib::ArgumentException& e) {
-        EXPECT_EQ(
-            std::string(e.what()),
-            "An item with the same key has already been added. Key: StoneFinchGames.TheGame.LevelState");
+        EXPECT_EQ(std::string(e.what()),
+                  "An item with the same key has already been added. Key: "
+                  "StoneFinchGames.CommonLib.RandomGenerator");
     }
     EXPECT_EQ(reflection::generatedDeepCopyByType().Count(), before);
     EXPECT_EQ(reflection::generatedDeepEqualsByType().Count(), before);

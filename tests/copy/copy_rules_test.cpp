@@ -3,6 +3,7 @@
 #include "copy/copy_fixtures.h"
 #include "copy/copy_property.h"
 #include "copy/generated.h"
+#include "copy/reflection_deep.h"
 
 namespace StoneFinchGames::TheGame {
 namespace {
@@ -342,6 +343,29 @@ TEST_F(DeepCopy, CycleInTheSourceIsAnErrorNotEndlessRecursion) {
     EXPECT_NO_THROW(deep_copy<Link>(a, nullptr)) << "the guard unwinds after an error";
 }
 #endif
+
+}  // namespace
+}  // namespace StoneFinchGames::TheGame
+
+namespace StoneFinchGames::TheGame {
+namespace {
+
+TEST(DeepCopyLibrary, RandomGeneratorCopyDrawsTheSameNumbersAndKeepsItsTable) {
+    copy_fixtures::ensure_registries_loaded();
+    auto src = CommonLib::make<CommonLib::RandomGenerator>();
+    src->init(1234);
+    for (int32_t i = 0; i < 7; ++i) src->get_int();
+    auto dst = CommonLib::make<CommonLib::RandomGenerator>();
+    dst->init(99);
+    const auto table = dst->seedArray;
+    // Through the registry, as a whole-state copy reaches it.
+    reflection::deep_copy<CommonLib::RandomGenerator>(src, dst);
+    EXPECT_TRUE(dst->seedArray.same(table)) << "a table of the same length is reused";
+    for (int32_t i = 0; i < 20; ++i) EXPECT_EQ(dst->get_int(), src->get_int()) << i;
+    testing::expect_copy_property<CommonLib::RandomGenerator>(
+        src, CommonLib::make<CommonLib::RandomGenerator>(),
+        [](CommonLib::RandomGenerator& g) { g.get_int(); });
+}
 
 }  // namespace
 }  // namespace StoneFinchGames::TheGame
