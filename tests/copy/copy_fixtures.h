@@ -181,7 +181,7 @@ struct RecordTraits<cf::Destroyable> : RecordDefaults {
     using base = cf::Body;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Destroyable";
     static constexpr int32_t copy_index = 191;
-    static constexpr auto members = std::make_tuple(field(1, "hp", &cf::Destroyable::hp));
+    static constexpr auto members = std::make_tuple(field(1, "hp", &cf::Destroyable::hp, member_none));
 };
 template <>
 struct RecordTraits<cf::LooseBody> : RecordDefaults {
