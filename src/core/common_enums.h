@@ -3,6 +3,7 @@
 // gamepad glyph style and keyboard keys (by their virtual-key codes).
 #include <cstdint>
 
+#include "core/easing.h"  // CurveKeyTypeEnum
 #include "core/enum_info.h"
 #include "core/log.h"
 
@@ -17,44 +18,6 @@ enum class TextAlignEnum : int32_t { left = 0, center = 2, right = 4, justify = 
 // The vertical alignment of a GUI text node.
 enum class TextVAlignEnum : int32_t { top = 0, middle = 16, bottom = 32 };
 
-// The easing curve of a tween or of the passage from one keyframe to the next.
-enum class CurveKeyTypeEnum : int32_t {
-    once = 0,
-    hold = 1,
-    linear = 2,
-    easeIn = 3,
-    easeOut = 4,
-    smooth = 5,
-    quadraticEaseInOut = 6,
-    cubicEaseIn = 7,
-    cubicEaseOut = 8,
-    cubicEaseInOut = 9,
-    quarticEaseIn = 10,
-    quarticEaseOut = 11,
-    quarticEaseInOut = 12,
-    quinticEaseIn = 13,
-    quinticEaseOut = 14,
-    quinticEaseInOut = 15,
-    sineEaseIn = 16,
-    sineEaseOut = 17,
-    sineEaseInOut = 18,
-    circularEaseIn = 19,
-    circularEaseOut = 20,
-    circularEaseInOut = 21,
-    exponentialEaseIn = 22,
-    exponentialEaseOut = 23,
-    exponentialEaseInOut = 24,
-    elasticEaseIn = 25,
-    elasticEaseOut = 26,
-    elasticEaseInOut = 27,
-    backEaseIn = 28,
-    backEaseOut = 29,
-    backEaseInOut = 30,
-    bounceEaseIn = 31,
-    bounceEaseOut = 32,
-    bounceEaseInOut = 33,
-    count = 34
-};
 
 // Which console's glyphs stand for gamepad buttons on screen.
 enum class GamePadDisplayTypeEnum : int32_t { XboxOne = 0, Playstation4 = 1, Switch = 2 };
@@ -247,45 +210,6 @@ template <>
 struct EnumTraits<TextVAlignEnum> {
     static constexpr EnumMember members[] = {{"top", 0}, {"middle", 16}, {"bottom", 32}};
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.TextVAlignEnum";
-};
-template <>
-struct EnumTraits<CurveKeyTypeEnum> {
-    static constexpr EnumMember members[] = {{"once", 0},
-                                             {"hold", 1},
-                                             {"linear", 2},
-                                             {"easeIn", 3},
-                                             {"easeOut", 4},
-                                             {"smooth", 5},
-                                             {"quadraticEaseInOut", 6},
-                                             {"cubicEaseIn", 7},
-                                             {"cubicEaseOut", 8},
-                                             {"cubicEaseInOut", 9},
-                                             {"quarticEaseIn", 10},
-                                             {"quarticEaseOut", 11},
-                                             {"quarticEaseInOut", 12},
-                                             {"quinticEaseIn", 13},
-                                             {"quinticEaseOut", 14},
-                                             {"quinticEaseInOut", 15},
-                                             {"sineEaseIn", 16},
-                                             {"sineEaseOut", 17},
-                                             {"sineEaseInOut", 18},
-                                             {"circularEaseIn", 19},
-                                             {"circularEaseOut", 20},
-                                             {"circularEaseInOut", 21},
-                                             {"exponentialEaseIn", 22},
-                                             {"exponentialEaseOut", 23},
-                                             {"exponentialEaseInOut", 24},
-                                             {"elasticEaseIn", 25},
-                                             {"elasticEaseOut", 26},
-                                             {"elasticEaseInOut", 27},
-                                             {"backEaseIn", 28},
-                                             {"backEaseOut", 29},
-                                             {"backEaseInOut", 30},
-                                             {"bounceEaseIn", 31},
-                                             {"bounceEaseOut", 32},
-                                             {"bounceEaseInOut", 33},
-                                             {"count", 34}};
-    static constexpr const char* full_name = "StoneFinchGames.CommonLib.CurveKeyTypeEnum";
 };
 template <>
 struct EnumTraits<GamePadDisplayTypeEnum> {
