@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/exceptions.h"
 
@@ -195,8 +196,13 @@ GraphicsDevice::GraphicsDevice(Ptr<GraphicsDriver> driver) : driver_(std::move(d
 }
 
 GraphicsDevice::~GraphicsDevice() {
-    for (GraphicsResource* r : std::vector<GraphicsResource*>(resources_)) r->Dispose();
-    resources_.clear();
+    // Keep the bound resources alive while everything is disposed, so none is destroyed mid-loop.
+    std::vector<std::shared_ptr<void>> keepAlive(textures_.begin(), textures_.end());
+    for (auto& t : textures_) t = nullptr;
+    keepAlive.push_back(std::exchange(renderTarget_, nullptr));
+    keepAlive.push_back(std::exchange(vertexBuffer_, nullptr));
+    keepAlive.push_back(std::exchange(indexBuffer_, nullptr));
+    while (!resources_.empty()) resources_.back()->Dispose();
 }
 
 void GraphicsDevice::track(GraphicsResource* resource) { resources_.push_back(resource); }
