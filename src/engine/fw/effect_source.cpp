@@ -70,6 +70,7 @@ bool parse_uniform(const std::string& line, UniformDecl& out) {
         std::string n = word(++pos);
         out.elements = -1;
         if (!n.empty() && n.size() < 6 && std::all_of(n.begin(), n.end(), ::isdigit)) out.elements = std::stoi(n);
+        if (out.elements == 0) out.elements = -1;  // an explicit array needs at least one element
     }
     return true;
 }
