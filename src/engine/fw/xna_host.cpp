@@ -11,6 +11,7 @@
 #include "engine/fw/fna_logger.h"
 #include "engine/fw/game_window.h"
 #include "engine/fw/gl_driver.h"
+#include "engine/fw/platform_strict.h"
 #include "engine/fw/recording_driver.h"
 #include "engine/fw/xna_render.h"
 
@@ -190,6 +191,7 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
     h.initialized = true;
     // 14–17. Sprite batch, samplers 1..15, blend factor (contents of targets are always preserved here).
     attach_device(h.device);
+    platform_strict::graphics_initialize(*h.device);
     set_current_window_viewport(h.device->get_Viewport());
     // 11. One frame with no operations installed.
     h.update = nullptr;
@@ -203,6 +205,7 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
 
 void shutdown_host() {
     auto& h = host();
+    platform_strict::graphics_shutdown();
     detach_device();
     h.device.reset();
     h.driver.reset();
