@@ -9,13 +9,16 @@ Ptr<EffectParameter> EffectParameterRef_s::get_RawEffectParameter() {
     if (!effect || effect->IsDisposed()) {
         parameter = nullptr;
         effect = xna::resolve_shader(effectPath);
-        if (!effect) throw InvalidOperationException(String("Shader not found: \"" + effectPath.str() + "\""));
+        if (!effect)
+            throw InvalidOperationException(String("Shader not found: \"" + effectPath.str() + "\""));
     }
     if (!parameter) parameter = effect->Parameter(parameterName);
     return parameter;
 }
 
-void EffectParameterRef_s::before_change() { xna::on_before_effect_parameter_change(effectPath, parameterName); }
+void EffectParameterRef_s::before_change() {
+    xna::on_before_effect_parameter_change(effectPath, parameterName);
+}
 
 void EffectParameterRef_s::set_value(bool v) {
     if (v == vBool) return;

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <fstream>
 #include <iterator>
 
 #include "core/exceptions.h"
@@ -31,7 +32,8 @@ Ptr<Effect> CustomContentManager::read_shader(const String& assetName, Ptr<std::
     stream_ = std::move(stream);
     if (!stream_) throw ArgumentNullException("stream");
     std::vector<uint8_t> bytes = read_all(*stream_);
-    auto effect = device_.CreateEffect(assetName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    auto effect = device_.CreateEffect(
+        assetName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     stream_.reset();
     return effect;
 }
@@ -58,11 +60,14 @@ Ptr<Texture2D> CustomContentManager::read_texture(const String& assetName, Ptr<s
             png_image_free(&png);
             bad(assetName, message);
         }
-        texture = device_.CreateTexture(assetName, int32_t(png.width), int32_t(png.height), SurfaceFormat::Color);
+        texture =
+            device_.CreateTexture(assetName, int32_t(png.width), int32_t(png.height), SurfaceFormat::Color);
         texture->SetData(pixels.data(), pixels.size());
     } else {
-        if (bytes.size() < 20 || std::memcmp(bytes.data(), "KTEX", 4) != 0) bad(assetName, "not a texture file");
-        int32_t version = le32(&bytes[4]), width = le32(&bytes[8]), height = le32(&bytes[12]), format = le32(&bytes[16]);
+        if (bytes.size() < 20 || std::memcmp(bytes.data(), "KTEX", 4) != 0)
+            bad(assetName, "not a texture file");
+        int32_t version = le32(&bytes[4]), width = le32(&bytes[8]), height = le32(&bytes[12]),
+                format = le32(&bytes[16]);
         if (version != 1) bad(assetName, "unknown version " + std::to_string(version));
         if (width < 1 || height < 1 || width > 8192 || height > 8192) bad(assetName, "size outside 1..8192");
         if (format != 0 && format != 1) bad(assetName, "unknown format " + std::to_string(format));
@@ -98,8 +103,12 @@ Ptr<Effect> as_effect(const Ptr<GraphicsResource>& handle) {
 }
 }  // namespace
 
-void graphics_initialize(GraphicsDevice& device) { manager() = std::make_unique<CustomContentManager>(device); }
-void graphics_shutdown() { manager().reset(); }
+void graphics_initialize(GraphicsDevice& device) {
+    manager() = std::make_unique<CustomContentManager>(device);
+}
+void graphics_shutdown() {
+    manager().reset();
+}
 
 Ptr<GraphicsResource> shader_load(const String& assetName, Ptr<std::istream> stream) {
     return content().read_shader(assetName, std::move(stream));
@@ -118,7 +127,8 @@ void shader_parameter_set_value_float(const Ptr<EffectParameter>& parameter, flo
     parameter->SetValue(value);
 }
 
-void shader_parameter_set_value_texture(const Ptr<EffectParameter>& parameter, const Ptr<GraphicsResource>& texture) {
+void shader_parameter_set_value_texture(const Ptr<EffectParameter>& parameter,
+                                        const Ptr<GraphicsResource>& texture) {
     if (!parameter) throw NullReferenceException("parameter");
     auto t = std::dynamic_pointer_cast<Texture2D>(texture);
     if (texture && !t) throw InvalidCastException("The handle is not a texture");
@@ -128,8 +138,22 @@ void shader_parameter_set_value_texture(const Ptr<EffectParameter>& parameter, c
 void shader_apply(const Ptr<GraphicsResource>& shader) {
     auto e = as_effect(shader);
     if (e->Techniques().empty()) throw ArgumentOutOfRangeException("index");
-    if (e->IsDisposed() || !e->device()) throw InvalidOperationException("Cannot access a disposed object: Effect");
+    if (e->IsDisposed() || !e->device())
+        throw InvalidOperationException("Cannot access a disposed object: Effect");
     e->device()->ApplyEffect(*e, 0, 0);
+}
+
+std::function<Ptr<Effect>(const String&)> shader_file_resolver(const std::string& dataFolder) {
+    auto cache = std::make_shared<std::map<std::string, Ptr<Effect>>>();
+    return [cache, dataFolder](const String& path) -> Ptr<Effect> {
+        Ptr<Effect>& slot = (*cache)[path.str()];
+        if (slot && !slot->IsDisposed()) return slot;
+        auto file =
+            std::make_shared<std::ifstream>(dataFolder + "/" + path.str() + ".glsl", std::ios::binary);
+        if (!*file) return nullptr;
+        slot = std::static_pointer_cast<Effect>(shader_load(path, file));
+        return slot;
+    };
 }
 
 }  // namespace platform_strict

@@ -72,7 +72,8 @@ bool SpriteData::is_culled(const Matrix& matrix, const Vector4& margin) const {
     return true;
 }
 
-const Ptr<SamplerState>& SpriteData::sampler_for(Vector2 offset, const Vector4& margin, bool noWrapping) const {
+const Ptr<SamplerState>& SpriteData::sampler_for(Vector2 offset, const Vector4& margin,
+                                                 bool noWrapping) const {
     if (pixelStyle != SpritePixelStyleEnum::smooth)
         return noWrapping ? SamplerState::PointClamp() : SamplerState::PointWrap();
     bool wrapU = !noWrapping && (offset.X != 0 || margin.X != 0 || margin.Z != 0);
@@ -84,8 +85,9 @@ const Ptr<SamplerState>& SpriteData::sampler_for(Vector2 offset, const Vector4& 
 }
 
 void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& projection, Color tint,
-                                     Color replaceColor, Vector2 extra, Vector2 textureOffset, const Vector4& margin,
-                                     bool noWrapping, const Matrix& extraMatrix) const {
+                                     Color replaceColor, Vector2 extra, Vector2 textureOffset,
+                                     const Vector4& margin, bool noWrapping,
+                                     const Matrix& extraMatrix) const {
     xna::set_SamplerState(sampler_for(textureOffset, margin, noWrapping));
     if (!quadArray) return;
     const bool cull = !cullMatrix.IsAllZero();
@@ -112,8 +114,10 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
             xna::draw_quad(texture(), uv, big);
             continue;
         }
-        const Vector3 local[4] = {{big.min.X, big.min.Y, 0}, {big.min.X, big.max.Y, 0},
-                                  {big.max.X, big.min.Y, 0}, {big.max.X, big.max.Y, 0}};
+        const Vector3 local[4] = {{big.min.X, big.min.Y, 0},
+                                  {big.min.X, big.max.Y, 0},
+                                  {big.max.X, big.min.Y, 0},
+                                  {big.max.X, big.max.Y, 0}};
         Vector3 p[4];
         float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
         for (int k = 0; k < 4; ++k) {
@@ -136,7 +140,8 @@ void SpriteData::gui_draw(Vector2 position, Vector2 scale, Color color) const {
         if (String::IsNullOrWhiteSpace(q.texture.path))
             throw InvalidOperationException("The texture reference is empty");
         Ptr<Texture2D> t = xna::resolve_texture(q.texture.path);
-        if (!t) throw InvalidOperationException(String("Texture not found: \"" + q.texture.path.str() + "\""));
+        if (!t)
+            throw InvalidOperationException(String("Texture not found: \"" + q.texture.path.str() + "\""));
         utils::release_assert(!t->IsDisposed(), "Disposed texture");
         const Rectangle& d = q.destinationRect;
         int32_t left = int32_t(float(d.X) * scale.X + position.X);
@@ -144,8 +149,8 @@ void SpriteData::gui_draw(Vector2 position, Vector2 scale, Color color) const {
         int32_t right = int32_t(float(d.X) * scale.X + position.X + float(d.Width) * scale.X);
         int32_t bottom = int32_t(float(d.Y) * scale.Y + position.Y + float(d.Height) * scale.Y);
         Rectangle source(0, 0, t->Width(), t->Height());
-        xna::spriteBatch().Draw(t, Rectangle(left, top, right - left, bottom - top), &source, color, 0, Vector2(), 0,
-                                0);
+        xna::spriteBatch().Draw(t, Rectangle(left, top, right - left, bottom - top), &source, color, 0,
+                                Vector2(), 0, 0);
         xna::add_batchCount();
     }
 }

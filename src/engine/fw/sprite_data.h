@@ -30,9 +30,9 @@ public:
     BoundingBox2 get_WorldSpaceBounds() const;
     BoundingBox2 get_InnerBounds() const;
     bool is_culled(const Matrix& matrix, const Vector4& margin) const;
-    void draw_in_world_space(const Matrix& cullMatrix, const Matrix& projection, Color tint, Color replaceColor,
-                             Vector2 extra, Vector2 textureOffset, const Vector4& margin, bool noWrapping,
-                             const Matrix& extraMatrix) const;
+    void draw_in_world_space(const Matrix& cullMatrix, const Matrix& projection, Color tint,
+                             Color replaceColor, Vector2 extra, Vector2 textureOffset, const Vector4& margin,
+                             bool noWrapping, const Matrix& extraMatrix) const;
     void gui_draw(Vector2 position, Vector2 scale, Color color) const;
 
     // The quad's box in world units before the margin.

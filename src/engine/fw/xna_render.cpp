@@ -104,7 +104,9 @@ void detach_device() {
     s = RenderState();
 }
 
-GraphicsDevice* Device() { return state().device.get(); }
+GraphicsDevice* Device() {
+    return state().device.get();
+}
 
 CustomSpriteBatch& spriteBatch() {
     auto& s = state();
@@ -112,46 +114,72 @@ CustomSpriteBatch& spriteBatch() {
     return *s.spriteBatch;
 }
 
-int32_t get_batchCount() { return state().batchCount; }
-void add_batchCount(int32_t n) { state().batchCount += n; }
+int32_t get_batchCount() {
+    return state().batchCount;
+}
+void add_batchCount(int32_t n) {
+    state().batchCount += n;
+}
 
 // ---- hooks ----
 
-void set_viewport_matrix_hook(ViewportMatrixHook hook) { hooks().viewportMatrix = std::move(hook); }
-void set_stock_sprite_hook(EffectHook hook) { hooks().stockSprite = std::move(hook); }
-void set_shader_resolver(ShaderResolver resolver) { hooks().shader = std::move(resolver); }
+void set_viewport_matrix_hook(ViewportMatrixHook hook) {
+    hooks().viewportMatrix = std::move(hook);
+}
+void set_stock_sprite_hook(EffectHook hook) {
+    hooks().stockSprite = std::move(hook);
+}
+void set_shader_resolver(ShaderResolver resolver) {
+    hooks().shader = std::move(resolver);
+}
 Ptr<Effect> resolve_shader(const String& assetPath) {
     return hooks().shader && !String::IsNullOrWhiteSpace(assetPath) ? hooks().shader(assetPath) : nullptr;
 }
-void set_texture_resolver(TextureResolver resolver) { hooks().texture = std::move(resolver); }
+void set_texture_resolver(TextureResolver resolver) {
+    hooks().texture = std::move(resolver);
+}
 Ptr<Texture2D> resolve_texture(const String& assetPath) {
     return hooks().texture && !String::IsNullOrWhiteSpace(assetPath) ? hooks().texture(assetPath) : nullptr;
 }
-void set_default_texture(const Ptr<Texture2D>& texture) { hooks().defaultTexture = texture; }
-const Ptr<Texture2D>& get_default_texture() { return hooks().defaultTexture; }
+void set_default_texture(const Ptr<Texture2D>& texture) {
+    hooks().defaultTexture = texture;
+}
+const Ptr<Texture2D>& get_default_texture() {
+    return hooks().defaultTexture;
+}
 
 // ---- the engine's states ----
 
-const Ptr<BlendState>& defaultBlendState() { return BlendState::AlphaBlend(); }
-const Ptr<SamplerState>& defaultSamplerState() { return SamplerState::LinearClamp(); }
-const Ptr<DepthStencilState>& defaultDepthStencilState() { return DepthStencilState::None(); }
-const Ptr<RasterizerState>& defaultRasterizerState() { return RasterizerState::CullNone(); }
+const Ptr<BlendState>& defaultBlendState() {
+    return BlendState::AlphaBlend();
+}
+const Ptr<SamplerState>& defaultSamplerState() {
+    return SamplerState::LinearClamp();
+}
+const Ptr<DepthStencilState>& defaultDepthStencilState() {
+    return DepthStencilState::None();
+}
+const Ptr<RasterizerState>& defaultRasterizerState() {
+    return RasterizerState::CullNone();
+}
 
-#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                                          \
-    const Ptr<BlendState>& fn() {                                                                         \
-        static const Ptr<BlendState> b = make_blend(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, \
-                                                    Blend::ad);                                           \
-        return b;                                                                                         \
+#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                          \
+    const Ptr<BlendState>& fn() {                                                           \
+        static const Ptr<BlendState> b =                                                    \
+            make_blend(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, Blend::ad); \
+        return b;                                                                           \
     }
 KELVARN_BLEND(multiplyBlendState, "BlendState.multiply", Add, Zero, SourceColor, Zero, SourceAlpha)
 KELVARN_BLEND(premultipliedMultiplyBlendState, "BlendState.premultipliedMultiply", Add, DestinationColor,
               InverseSourceAlpha, Zero, SourceAlpha)
-KELVARN_BLEND(twoTimesMultiplyBlendState, "BlendState.twoTimesMultiply", Add, DestinationColor, SourceColor, Zero, One)
+KELVARN_BLEND(twoTimesMultiplyBlendState, "BlendState.twoTimesMultiply", Add, DestinationColor, SourceColor,
+              Zero, One)
 KELVARN_BLEND(minimumBlendState, "BlendState.minimum", Min, One, One, Zero, One)
 KELVARN_BLEND(maximumBlendState, "BlendState.maximum", Max, One, One, Zero, One)
 KELVARN_BLEND(screenBlendState, "BlendState.screen", Add, InverseDestinationColor, One, Zero, One)
 KELVARN_BLEND(dodgeBlendState, "BlendState.dodge", Add, DestinationColor, One, Zero, One)
-KELVARN_BLEND(exclusionBlendState, "BlendState.exclusion", Add, InverseDestinationColor, InverseSourceColor, Zero, One)
+KELVARN_BLEND(exclusionBlendState, "BlendState.exclusion", Add, InverseDestinationColor, InverseSourceColor,
+              Zero, One)
 KELVARN_BLEND(subtractBlendState, "BlendState.subtract", ReverseSubtract, One, One, Zero, One)
 #undef KELVARN_BLEND
 
@@ -166,7 +194,8 @@ const Ptr<SamplerState>& linearClampV() {
     return s;
 }
 const Ptr<RasterizerState>& rasterizerScissor() {
-    static const Ptr<RasterizerState> r = make_scissor("RasterizerState.Scissor", CullMode::CullCounterClockwiseFace);
+    static const Ptr<RasterizerState> r =
+        make_scissor("RasterizerState.Scissor", CullMode::CullCounterClockwiseFace);
     return r;
 }
 const Ptr<RasterizerState>& rasterizerScissorCullNone() {
@@ -240,9 +269,15 @@ void set_shader(const String& shaderPath, int32_t technique) {
     set_shader(effect, technique);
 }
 
-const Ptr<Effect>& get_lastEffect() { return state().lastEffect; }
-int32_t get_lastEffectTechniqueId() { return state().lastEffectTechniqueId; }
-bool get_shouldPassApply() { return state().shouldPassApply; }
+const Ptr<Effect>& get_lastEffect() {
+    return state().lastEffect;
+}
+int32_t get_lastEffectTechniqueId() {
+    return state().lastEffectTechniqueId;
+}
+bool get_shouldPassApply() {
+    return state().shouldPassApply;
+}
 
 void on_before_effect_parameter_change(const String&, const String&) {
     flush_batch();
@@ -324,11 +359,19 @@ void set_render_target(const Ptr<RenderTarget2D>& target) {
     if (hooks().viewportMatrix) hooks().viewportMatrix(m);
 }
 
-const Ptr<RenderTarget2D>& get_CurrentRenderTarget() { return state().currentRenderTarget; }
-Rectangle get_CurrentRenderRect() { return state().currentRenderRect; }
+const Ptr<RenderTarget2D>& get_CurrentRenderTarget() {
+    return state().currentRenderTarget;
+}
+Rectangle get_CurrentRenderRect() {
+    return state().currentRenderRect;
+}
 
-void set_current_window_viewport(const Viewport& viewport, const String&) { state().currentWindowViewport = viewport; }
-const Viewport& get_CurrentWindowViewport() { return state().currentWindowViewport; }
+void set_current_window_viewport(const Viewport& viewport, const String&) {
+    state().currentWindowViewport = viewport;
+}
+const Viewport& get_CurrentWindowViewport() {
+    return state().currentWindowViewport;
+}
 Vector2 get_CurrentWindowViewportSize() {
     auto& v = state().currentWindowViewport;
     return Vector2(float(v.Width), float(v.Height));
@@ -339,7 +382,9 @@ void clear(Color color) {
                    device().get_Viewport().MaxDepth, 0);
 }
 
-void clear_stencil() { device().Clear(ClearOptions::Stencil, Color(), device().get_Viewport().MaxDepth, 0); }
+void clear_stencil() {
+    device().Clear(ClearOptions::Stencil, Color(), device().get_Viewport().MaxDepth, 0);
+}
 
 void push_scissor_rectangle(const Rectangle& rectangle) {
     flush_batch();
@@ -356,11 +401,15 @@ void pop_scissor_rectangle() {
     device().set_ScissorRectangle(r);
 }
 
-size_t scissor_stack_depth() { return state().scissorRectangleList.size(); }
+size_t scissor_stack_depth() {
+    return state().scissorRectangleList.size();
+}
 
 // ---- begin / end ----
 
-static void stock_shader() { set_shader(hooks().stockSprite ? hooks().stockSprite() : nullptr, 0); }
+static void stock_shader() {
+    set_shader(hooks().stockSprite ? hooks().stockSprite() : nullptr, 0);
+}
 
 void set_stock_sprite_or(const Ptr<Effect>& effect) {
     if (effect)
@@ -373,7 +422,9 @@ void sprite_batch_begin() {
     set_states(nullptr, nullptr, nullptr, nullptr);
     stock_shader();
 }
-void sprite_batch_begin_immediate() { sprite_batch_begin(); }
+void sprite_batch_begin_immediate() {
+    sprite_batch_begin();
+}
 void sprite_batch_begin_immediate(const Ptr<Effect>& effect) {
     set_states(nullptr, nullptr, nullptr, nullptr);
     set_stock_sprite_or(effect);
@@ -403,7 +454,9 @@ void sprite_batch_restart(const Ptr<BlendState>& blend, const Ptr<SamplerState>&
     if (rasterizer) set_RasterizerState(rasterizer);
     set_stock_sprite_or(effect);
 }
-void sprite_batch_end() { flush_batch(); }
+void sprite_batch_end() {
+    flush_batch();
+}
 
 // ---- drawing ----
 
@@ -447,22 +500,25 @@ void sprite_batch_draw(const Ptr<Texture2D>& texture, const Rectangle& destinati
     add_batchCount();
 }
 
-void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox, const BoundingBox2& destination) {
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox,
+               const BoundingBox2& destination) {
     if (!usable(texture)) return;
     set_texture(texture, 0);
     spriteBatch().no_scale_draw(destination, textureBox, Color::White());
     add_batchCount();
 }
 
-void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0, Vector3 p1, Vector3 p2,
-               Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2, Vector2 e3) {
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0, Vector3 p1,
+               Vector3 p2, Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2,
+               Vector2 e3) {
     if (!usable(texture)) return;
     set_texture(texture, 0);
     spriteBatch().no_scale_draw(p0, p1, p2, p3, textureBox, color, replaceColor, e0, e1, e2, e3);
     add_batchCount();
 }
 
-static void primitives(PrimitiveType type, const VertexPositionColor* vertices, int32_t vertexCount, int32_t count) {
+static void primitives(PrimitiveType type, const VertexPositionColor* vertices, int32_t vertexCount,
+                       int32_t count) {
     prep_render();
     device().DrawUserPrimitives(type, vertices, vertexCount, VertexDeclaration::PositionColor(), count);
 }

@@ -104,7 +104,8 @@ void set_shader(const String& shaderPath, int32_t technique);
 const Ptr<Effect>& get_lastEffect();
 int32_t get_lastEffectTechniqueId();
 bool get_shouldPassApply();
-void on_before_effect_parameter_change(const String& effectName = String(), const String& parameterName = String());
+void on_before_effect_parameter_change(const String& effectName = String(),
+                                       const String& parameterName = String());
 void clear_recorded_parameter_changed();
 void prep_render();
 void flush_batch();
@@ -144,21 +145,22 @@ void set_stock_sprite_or(const Ptr<Effect>& effect);
 void sprite_batch_end();
 
 // ---- drawing into the sprite batch ----
-void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination, Color color);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination,
+                       Color color);
 void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination);
 void sprite_batch_draw(const TextureRef_s& texture, const Rectangle& destination, Color color);
 void sprite_batch_draw(const TextureRef_s& texture, const Rectangle& destination);
-void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, Vector2 position, const Rectangle& source,
-                       Color color, float rotation, Vector2 origin, Vector2 scale);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, Vector2 position,
+                       const Rectangle& source, Color color, float rotation, Vector2 origin, Vector2 scale);
 void sprite_batch_draw(const TextureRef_s& texture, Vector2 position, const Rectangle& source, Color color,
                        float rotation, Vector2 origin, Vector2 scale);
 void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination,
                        const Rectangle& source, Color color, float rotation, Vector2 origin);
 void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2& textureBox,
                const BoundingBox2& destination);
-void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0, Vector3 p1,
-               Vector3 p2, Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2,
-               Vector2 e3);
+void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0,
+               Vector3 p1, Vector3 p2, Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1,
+               Vector2 e2, Vector2 e3);
 
 // ---- unbatched primitives (no flush of the sprite batch) ----
 void draw_line_strip(const VertexPositionColor* vertices, int32_t vertexCount, int32_t lineCount);

@@ -85,8 +85,8 @@ TEST_F(Host, LowColourDepthShowsOnlyTheFatalBoxAndExitsNonZero) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].error);
     EXPECT_EQ(boxes[0].title, String("Fatal Error!"));
-    EXPECT_EQ(boxes[0].message,
-              String("16-bit color depth and lower not supported.\nChange your desktop to 24 or 32 bits and try again."));
+    EXPECT_EQ(boxes[0].message, String("16-bit color depth and lower not supported.\nChange your desktop to "
+                                       "24 or 32 bits and try again."));
     EXPECT_THAT(exitCodes, ::testing::ElementsAre(1));
     EXPECT_EQ(xna::Device(), nullptr);
 }

@@ -41,7 +41,8 @@ TEST_F(RenderState, ChangedStateFlushesTheOldBatchFirst) {
     };
     const Change changes[] = {
         {"blend", [] { xna::set_BlendState(xna::multiplyBlendState()); }, "ApplyBlendState"},
-        {"depth-stencil", [] { xna::set_DepthStencilState(DepthStencilState::Default()); }, "ApplyDepthStencilState"},
+        {"depth-stencil", [] { xna::set_DepthStencilState(DepthStencilState::Default()); },
+         "ApplyDepthStencilState"},
         {"rasterizer", [] { xna::set_RasterizerState(xna::rasterizerScissor()); }, "ApplyRasterizerState"},
         {"sampler", [] { xna::set_SamplerState(SamplerState::PointWrap()); }, ""},
         {"texture", [&] { xna::set_texture(t2, 0); }, ""},
@@ -183,24 +184,24 @@ TEST_F(RenderState, CustomBlendStatesHaveTheirFactorsAndNames) {
         Blend cs, cd, as, ad;
     };
     const Case cases[] = {
-        {xna::multiplyBlendState(), "BlendState.multiply", BlendFunction::Add, Blend::Zero, Blend::SourceColor,
-         Blend::Zero, Blend::SourceAlpha},
+        {xna::multiplyBlendState(), "BlendState.multiply", BlendFunction::Add, Blend::Zero,
+         Blend::SourceColor, Blend::Zero, Blend::SourceAlpha},
         {xna::premultipliedMultiplyBlendState(), "BlendState.premultipliedMultiply", BlendFunction::Add,
          Blend::DestinationColor, Blend::InverseSourceAlpha, Blend::Zero, Blend::SourceAlpha},
-        {xna::twoTimesMultiplyBlendState(), "BlendState.twoTimesMultiply", BlendFunction::Add, Blend::DestinationColor,
-         Blend::SourceColor, Blend::Zero, Blend::One},
-        {xna::minimumBlendState(), "BlendState.minimum", BlendFunction::Min, Blend::One, Blend::One, Blend::Zero,
-         Blend::One},
-        {xna::maximumBlendState(), "BlendState.maximum", BlendFunction::Max, Blend::One, Blend::One, Blend::Zero,
-         Blend::One},
-        {xna::screenBlendState(), "BlendState.screen", BlendFunction::Add, Blend::InverseDestinationColor, Blend::One,
+        {xna::twoTimesMultiplyBlendState(), "BlendState.twoTimesMultiply", BlendFunction::Add,
+         Blend::DestinationColor, Blend::SourceColor, Blend::Zero, Blend::One},
+        {xna::minimumBlendState(), "BlendState.minimum", BlendFunction::Min, Blend::One, Blend::One,
          Blend::Zero, Blend::One},
+        {xna::maximumBlendState(), "BlendState.maximum", BlendFunction::Max, Blend::One, Blend::One,
+         Blend::Zero, Blend::One},
+        {xna::screenBlendState(), "BlendState.screen", BlendFunction::Add, Blend::InverseDestinationColor,
+         Blend::One, Blend::Zero, Blend::One},
         {xna::dodgeBlendState(), "BlendState.dodge", BlendFunction::Add, Blend::DestinationColor, Blend::One,
          Blend::Zero, Blend::One},
-        {xna::exclusionBlendState(), "BlendState.exclusion", BlendFunction::Add, Blend::InverseDestinationColor,
-         Blend::InverseSourceColor, Blend::Zero, Blend::One},
-        {xna::subtractBlendState(), "BlendState.subtract", BlendFunction::ReverseSubtract, Blend::One, Blend::One,
-         Blend::Zero, Blend::One},
+        {xna::exclusionBlendState(), "BlendState.exclusion", BlendFunction::Add,
+         Blend::InverseDestinationColor, Blend::InverseSourceColor, Blend::Zero, Blend::One},
+        {xna::subtractBlendState(), "BlendState.subtract", BlendFunction::ReverseSubtract, Blend::One,
+         Blend::One, Blend::Zero, Blend::One},
     };
     for (auto& c : cases) {
         EXPECT_EQ(c.state->Name, String(c.name));

@@ -30,7 +30,8 @@ protected:
     }
     void draw(const SpriteData& s, const Matrix& projection, Vector4 margin = {}, Vector2 offset = {},
               bool noWrap = false, Matrix cull = {}, Color tint = Color(10, 20, 30, 40)) {
-        s.draw_in_world_space(cull, projection, tint, Color(1, 2, 3, 4), Vector2(7, 8), offset, margin, noWrap, Matrix());
+        s.draw_in_world_space(cull, projection, tint, Color(1, 2, 3, 4), Vector2(7, 8), offset, margin,
+                              noWrap, Matrix());
     }
     Ptr<Texture2D> tex, fallback;
     int resolved = 0;
