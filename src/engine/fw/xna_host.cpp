@@ -293,6 +293,7 @@ void RunOneFrame() {
         if (e.type == SDL_QUIT) h.exitRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.device) {
             h.device->ResetBackBuffer();
+            if (h.settings.onClientSizeChanged) h.settings.onClientSizeChanged();
         }
     }
     if (h.update) {

@@ -27,6 +27,8 @@ struct HostSettings {
     std::function<bool()> canLoseFocus;
     // Stores Default as the settings' graphics driver and writes the settings file.
     std::function<void(GraphicApiEnum)> save_graphic_api;
+    // Called when the window's client size changed (the text texture cache flushes here).
+    std::function<void()> onClientSizeChanged;
 };
 void set_host_settings(HostSettings settings);
 

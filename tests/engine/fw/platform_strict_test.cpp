@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/exceptions.h"
+#include "engine/fw/fna_logger.h"
 #include "engine/fw/png_image.h"
 #include "fw_test_support.h"
 
