@@ -205,7 +205,8 @@ const Ptr<RasterizerState>& rasterizerScissorCullNone() {
 
 // ---- render state ----
 
-void set_BlendState(const Ptr<BlendState>& v) {
+void set_BlendState(const Ptr<BlendState>& value) {
+    const Ptr<BlendState>& v = value ? value : defaultBlendState();  // null selects the engine's default
     auto& s = state();
     if (s.lastBlendState == v) return;
     flush_batch();
@@ -213,7 +214,8 @@ void set_BlendState(const Ptr<BlendState>& v) {
     s.lastBlendState = v;
 }
 
-void set_SamplerState(const Ptr<SamplerState>& v) {
+void set_SamplerState(const Ptr<SamplerState>& value) {
+    const Ptr<SamplerState>& v = value ? value : defaultSamplerState();  // null selects the engine's default
     auto& s = state();
     if (s.lastSamplerState == v) return;
     flush_batch();
@@ -221,7 +223,9 @@ void set_SamplerState(const Ptr<SamplerState>& v) {
     s.lastSamplerState = v;
 }
 
-void set_RasterizerState(const Ptr<RasterizerState>& v) {
+void set_RasterizerState(const Ptr<RasterizerState>& value) {
+    const Ptr<RasterizerState>& v =
+        value ? value : defaultRasterizerState();  // null selects the engine's default
     auto& s = state();
     if (s.lastRasterizerState == v) return;
     flush_batch();
@@ -229,7 +233,9 @@ void set_RasterizerState(const Ptr<RasterizerState>& v) {
     s.lastRasterizerState = v;
 }
 
-void set_DepthStencilState(const Ptr<DepthStencilState>& v) {
+void set_DepthStencilState(const Ptr<DepthStencilState>& value) {
+    const Ptr<DepthStencilState>& v =
+        value ? value : defaultDepthStencilState();  // null selects the engine's default
     auto& s = state();
     if (s.lastDepthStencilState == v) return;
     flush_batch();

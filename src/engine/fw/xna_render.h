@@ -90,6 +90,7 @@ const Ptr<RasterizerState>& rasterizerScissor();
 const Ptr<RasterizerState>& rasterizerScissorCullNone();
 
 // ---- render state ----
+// A null state selects the engine's default (alpha blend, linear clamp, no depth-stencil, no culling).
 void set_BlendState(const Ptr<BlendState>& state);
 void set_SamplerState(const Ptr<SamplerState>& state);  // sampler slot 0
 void set_RasterizerState(const Ptr<RasterizerState>& state);

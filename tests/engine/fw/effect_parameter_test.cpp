@@ -104,6 +104,12 @@ TEST_F(EffectParameters, ReloadedShaderIsFoundAgainAndGetsNewValues) {
     ref.set_value(0.75f);
     EXPECT_EQ(lookups, 2);
     EXPECT_EQ(effect->Parameter("Strength")->GetValueSingle(), 0.75f);
+    // The same value again after another reload still reaches the new shader.
+    effect->Dispose();
+    effect = sprite_effect();
+    ref.set_value(0.75f);
+    EXPECT_EQ(effect->Parameter("Strength")->GetValueSingle(), 0.75f);
+    EXPECT_EQ(effect->Parameter("Strength")->write_count(), 1);
 }
 
 TEST_F(EffectParameters, UnknownShaderPathFailsAtFirstAccess) {

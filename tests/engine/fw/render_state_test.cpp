@@ -152,6 +152,18 @@ TEST_F(RenderState, ClearDirtyFlagsForgetsBoundTexturesAndRereadsStates) {
     EXPECT_EQ(driver->count("ApplyBlendState"), 0u);
 }
 
+TEST_F(RenderState, NullStateSelectsTheEngineDefault) {
+    xna::set_BlendState(xna::screenBlendState());
+    xna::set_BlendState(nullptr);
+    EXPECT_EQ(device->get_BlendState(), xna::defaultBlendState());
+    xna::set_SamplerState(nullptr);
+    EXPECT_EQ(device->get_SamplerState(0), SamplerState::LinearClamp());
+    xna::set_RasterizerState(nullptr);
+    EXPECT_EQ(device->get_RasterizerState(), RasterizerState::CullNone());
+    xna::set_DepthStencilState(nullptr);
+    EXPECT_EQ(device->get_DepthStencilState(), DepthStencilState::None());
+}
+
 TEST_F(RenderState, TextureSlotOutsideTheSixteenIsRejected) {
     auto t = texture();
     EXPECT_THROW(xna::set_texture(t, 16), ArgumentOutOfRangeException);
