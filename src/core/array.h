@@ -113,6 +113,19 @@ public:
     // Count, or 0 for a null list.
     int32_t count_or_zero() const { return p_ ? static_cast<int32_t>(p_->size()) : 0; }
     int32_t Capacity() const { return static_cast<int32_t>(storage().capacity()); }
+    // Capacity setter: exactly the given number of slots; below Count raises ArgumentOutOfRangeException.
+    void set_Capacity(int32_t capacity) const {
+        Storage& s = storage();
+        if (capacity < 0 || static_cast<size_t>(capacity) < s.size()) {
+            throw ArgumentOutOfRangeException(
+                "capacity was less than the current size. (Parameter 'value')");
+        }
+        if (static_cast<size_t>(capacity) == s.capacity()) return;
+        Storage fresh;
+        fresh.reserve(static_cast<size_t>(capacity));
+        for (auto& c : s) fresh.push_back(std::move(c));
+        s.swap(fresh);
+    }
 
     T& operator[](int32_t i) const {
         Storage& s = storage();
