@@ -4,6 +4,7 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "core/math.h"
 
 namespace StoneFinchGames::CommonLib::xna {
 
@@ -24,7 +25,7 @@ struct RenderState {
     bool shouldPassApply = false;
     std::array<Ptr<Texture2D>, textureSlotCount> lastTexture;
     Viewport currentWindowViewport;
-    Rectangle currentRenderRect;
+    IntRect_s currentRenderRect;
     Ptr<RenderTarget2D> currentRenderTarget;
     std::vector<Rectangle> scissorRectangleList;
 };
@@ -326,22 +327,8 @@ Ptr<RenderTarget2D> create_render_target(int32_t width, int32_t height, const St
                                        RenderTargetUsage::PreserveContents);
 }
 
-Rectangle render_rect_for_size(int32_t width, int32_t height) {
-    const float r = 1.7777778f;
-    float w = float(width), h = float(height);
-    float minX = 0, minY = 0, maxX = w, maxY = h;
-    float ch = w / r;
-    float cw = r * h;
-    if (int32_t(h) == int32_t(ch) || int32_t(w) == int32_t(cw)) {
-        // the whole size
-    } else if (w > cw) {
-        minX = (w - cw) * 0.5f;
-        maxX = minX + cw;
-    } else {
-        minY = (h - ch) * 0.5f;
-        maxY = minY + ch;
-    }
-    return Rectangle(int32_t(minX), int32_t(minY), int32_t(maxX - minX), int32_t(maxY - minY));
+IntRect_s render_rect_for_size(int32_t width, int32_t height) {
+    return IntRect_s(math::get_bounds_for_aspect_ratio(Vec2(float(width), float(height)), 1.7777778f));
 }
 
 void set_render_target(const Ptr<RenderTarget2D>& target) {
@@ -368,7 +355,7 @@ void set_render_target(const Ptr<RenderTarget2D>& target) {
 const Ptr<RenderTarget2D>& get_CurrentRenderTarget() {
     return state().currentRenderTarget;
 }
-Rectangle get_CurrentRenderRect() {
+IntRect_s get_CurrentRenderRect() {
     return state().currentRenderRect;
 }
 
@@ -539,6 +526,69 @@ void draw_triangle_list(const VertexPositionColor* v, int32_t n, int32_t count) 
 }
 void draw_triangle_strip(const VertexPositionColor* v, int32_t n, int32_t count) {
     primitives(PrimitiveType::TriangleStrip, v, n, count);
+}
+
+// ---- core-type forms ----
+
+namespace {
+Rectangle rect(const IntRect_s& r) {
+    return r.to_rectangle<Rectangle>();
+}
+Color color(Color_s c) {
+    return c.to_framework<Color>();
+}
+Vector2 vec(Vec2 v) {
+    return Vector2(v.x, v.y);
+}
+Vector3 vec(Vec3 v) {
+    return Vector3(v.x, v.y, v.z);
+}
+BoundingBox2 box(const BoundingBox2d_s& b) {
+    return {vec(b.min), vec(b.max)};
+}
+}  // namespace
+
+Ptr<RenderTarget2D> create_render_target(IntVec2 size, const String& name) {
+    return create_render_target(size.x, size.y, name);
+}
+void clear(Color_s c) {
+    clear(color(c));
+}
+void push_scissor_rectangle(const IntRect_s& r) {
+    push_scissor_rectangle(rect(r));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, const IntRect_s& destination, Color_s c) {
+    sprite_batch_draw(texture, rect(destination), color(c));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, const IntRect_s& destination) {
+    sprite_batch_draw(texture, rect(destination));
+}
+void sprite_batch_draw(const TextureRef_s& texture, const IntRect_s& destination, Color_s c) {
+    sprite_batch_draw(texture, rect(destination), color(c));
+}
+void sprite_batch_draw(const TextureRef_s& texture, const IntRect_s& destination) {
+    sprite_batch_draw(texture, rect(destination));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, Vec2 position, const IntRect_s& source, Color_s c,
+                       float rotation, Vec2 origin, Vec2 scale) {
+    sprite_batch_draw(texture, vec(position), rect(source), color(c), rotation, vec(origin), vec(scale));
+}
+void sprite_batch_draw(const TextureRef_s& texture, Vec2 position, const IntRect_s& source, Color_s c,
+                       float rotation, Vec2 origin, Vec2 scale) {
+    sprite_batch_draw(texture, vec(position), rect(source), color(c), rotation, vec(origin), vec(scale));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, const IntRect_s& destination, const IntRect_s& source,
+                       Color_s c, float rotation, Vec2 origin) {
+    sprite_batch_draw(texture, rect(destination), rect(source), color(c), rotation, vec(origin));
+}
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2d_s& textureBox,
+               const BoundingBox2d_s& destination) {
+    draw_quad(texture, box(textureBox), box(destination));
+}
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2d_s& textureBox, Vec3 p0, Vec3 p1, Vec3 p2,
+               Vec3 p3, Color_s c, Color_s replaceColor, Vec2 e0, Vec2 e1, Vec2 e2, Vec2 e3) {
+    draw_quad(texture, box(textureBox), vec(p0), vec(p1), vec(p2), vec(p3), color(c), color(replaceColor),
+              vec(e0), vec(e1), vec(e2), vec(e3));
 }
 
 }  // namespace StoneFinchGames::CommonLib::xna
