@@ -23,6 +23,7 @@ target_link_libraries(kelvarn_all INTERFACE kelvarn_copy kelvarn_model kelvarn_s
 
 # The executable.
 add_executable(kelvarn src/app/main.cpp)
+kelvarn_program(kelvarn)
 target_link_libraries(kelvarn PRIVATE kelvarn_all)
 target_compile_options(kelvarn PRIVATE ${KELVARN_WARNINGS})
 set_target_properties(kelvarn PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
@@ -32,6 +33,7 @@ file(GLOB _tools CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/*.cpp)
 foreach(_tool ${_tools})
   get_filename_component(_name ${_tool} NAME_WE)
   add_executable(${_name} ${_tool})
+  kelvarn_program(${_name})
   target_link_libraries(${_name} PRIVATE kelvarn_all)
   target_compile_options(${_name} PRIVATE ${KELVARN_WARNINGS})
   set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
