@@ -62,3 +62,5 @@ if(KELVARN_BENCH)
     endforeach()
   endif()
 endif()
+
+include(cmake/BuildRevision.cmake)
