@@ -1,6 +1,7 @@
 #include "model/standalone_type_model.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -13,22 +14,24 @@
 namespace StoneFinchGames::TheGame {
 
 namespace {
-// Key to registered type, filled as types register (the registry grows while families load).
+// Key to registered type, filled as types register (the registry grows while families load). Lookups
+// read the table without a lock once it is up to date.
+std::array<std::atomic<const TypeInfo*>, model_keys::key_count> g_bound{};
+std::atomic<size_t> g_bound_seen{0};
+std::mutex g_bound_mutex;
+
 const TypeInfo* bound_type(int32_t key) {
     if (key < 0 || key >= model_keys::key_count) return nullptr;
-    static std::mutex mutex;
-    static std::array<const TypeInfo*, model_keys::key_count> table{};
-    static size_t seen = 0;
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto all = type_registry::all();
-    if (seen != all.size()) {
-        for (size_t i = seen; i < all.size(); ++i) {
+    if (g_bound_seen.load(std::memory_order_acquire) != type_registry::count()) {
+        std::lock_guard<std::mutex> lock(g_bound_mutex);
+        const auto all = type_registry::all();
+        for (size_t i = g_bound_seen.load(); i < all.size(); ++i) {
             const int32_t k = all[i]->own_key();
-            if (k >= 0 && !table[static_cast<size_t>(k)]) table[static_cast<size_t>(k)] = all[i];
+            if (k >= 0 && !g_bound[static_cast<size_t>(k)].load()) g_bound[static_cast<size_t>(k)].store(all[i]);
         }
-        seen = all.size();
+        g_bound_seen.store(all.size(), std::memory_order_release);
     }
-    return table[static_cast<size_t>(key)];
+    return g_bound[static_cast<size_t>(key)].load(std::memory_order_acquire);
 }
 
 [[noreturn]] void throw_no_table(const model_keys::KeyRow& row) {

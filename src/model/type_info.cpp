@@ -11,6 +11,7 @@ namespace StoneFinchGames::TheGame {
 
 namespace {
 struct Registry {
+    std::atomic<size_t> count{0};
     std::mutex mutex;
     std::vector<const TypeInfo*> all;
     std::unordered_map<std::type_index, const TypeInfo*> by_type;
@@ -78,7 +79,14 @@ String TypeInfo::key_name() const {
     return String(s);
 }
 
-int32_t TypeInfo::own_key() const { return model_keys::key_of_name(key_name().view()); }
+int32_t TypeInfo::own_key() const {
+    int32_t k = cached_own_key.load(std::memory_order_acquire);
+    if (k == -2) {
+        k = model_keys::key_of_name(key_name().view());
+        cached_own_key.store(k, std::memory_order_release);
+    }
+    return k;
+}
 
 namespace detail {
 void register_core_types();
@@ -96,7 +104,14 @@ namespace type_registry {
 void add(const TypeInfo* info) {
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.by_type.emplace(info->cpp_type, info).second) r.all.push_back(info);
+    if (r.by_type.emplace(info->cpp_type, info).second) {
+        r.all.push_back(info);
+        r.count.store(r.all.size(), std::memory_order_release);
+    }
+}
+size_t count() {
+    ensure_core_types();
+    return registry().count.load(std::memory_order_acquire);
 }
 const TypeInfo* find(const std::type_info& t) {
     ensure_core_types();

@@ -3,6 +3,7 @@
 // model handles, its .NET-style full name, kind, base, subtypes with tags, model key and the
 // type-erased entry points of the engines (create, keyed write, keyed read). Names follow the rules of
 // the data file and the editors ("Outer..Inner", "List<int>", "Can not find type " + name).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,8 +94,9 @@ struct TypeInfo {
     // The name under which the model's key table lists the type: "FunctionData::and",
     // "AssetRef_s<SpriteData>", "KeyValuePair<String, Int32>".
     String key_name() const;
-    // The model key of the type itself (-1 when the model has none).
+    // The model key of the type itself (-1 when the model has none); computed once.
     int32_t own_key() const;
+    mutable std::atomic<int32_t> cached_own_key{-2};
 };
 
 // The registry of all types of the model, in registration order.
@@ -102,6 +104,8 @@ namespace type_registry {
 void add(const TypeInfo* info);
 const TypeInfo* find(const std::type_info& t);
 std::vector<const TypeInfo*> all();
+// The number of registered types (grows as families register).
+size_t count();
 }  // namespace type_registry
 
 // --- the reflection module's names and lookups ---
