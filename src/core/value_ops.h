@@ -46,7 +46,9 @@ struct ValueOps {
     std::any (*enum_from_int)(int64_t) = nullptr;
 
     // Record kinds. to_runtime turns a Ptr<Base> holding a registered subtype into Ptr<Subtype>.
-    std::any (*to_runtime)(const std::any&) = nullptr;
+    // `ops` receives the operations of the result's type.
+    std::any (*to_runtime)(const std::any&, const ValueOps** ops) = nullptr;
+    const std::type_info* record_type = nullptr;  // the record type itself (T of a Ptr<T>)
     const RecordView* (*view)() = nullptr;
     void* (*object)(std::any&) = nullptr;  // the record itself (inside the any for a value record)
     // Out = the value as `target` when the record is that type or derives from it.
@@ -96,14 +98,15 @@ struct ptr_target<std::shared_ptr<T>> {
 
 // Finds the registered subtype S of the family below Top that is the exact run-time type of p.
 template <class S, class B>
-bool find_runtime_record(const Ptr<B>& p, std::any& out) {
+bool find_runtime_record(const Ptr<B>& p, std::any& out, const ValueOps** ops) {
     bool found = false;
     for_each_subtype<S>([&](const auto& sd) {
         using X = typename std::remove_cvref_t<decltype(sd)>::type;
-        if (!found) found = find_runtime_record<X, B>(p, out);
+        if (!found) found = find_runtime_record<X, B>(p, out, ops);
     });
     if (!found && typeid(*p) == typeid(S)) {
         out = std::any(Ptr<S>(std::static_pointer_cast<S>(p)));
+        *ops = value_ops<Ptr<S>>();
         found = true;
     }
     return found;
@@ -196,11 +199,13 @@ ValueOps make_value_ops() {
     } else if constexpr (!std::is_void_v<P> && Record<P>) {
         o.kind = ValueKind::ClassRecord;
         o.identity = [](const std::any& a) -> const void* { return std::any_cast<const V&>(a).get(); };
-        o.to_runtime = [](const std::any& a) {
+        o.record_type = &typeid(P);
+        o.to_runtime = [](const std::any& a, const ValueOps** ops) {
             const V& p = std::any_cast<const V&>(a);
+            *ops = value_ops<V>();
             if constexpr (std::is_polymorphic_v<P>) {
                 std::any out;
-                if (p && find_runtime_record<P, P>(p, out)) return out;
+                if (p && find_runtime_record<P, P>(p, out, ops)) return out;
             }
             return a;
         };
@@ -212,7 +217,11 @@ ValueOps make_value_ops() {
     } else if constexpr (Record<V>) {
         if constexpr (RecordTraits<V>::is_value_type) {
         o.kind = ValueKind::StructRecord;
-        o.to_runtime = [](const std::any& a) { return a; };
+        o.record_type = &typeid(V);
+        o.to_runtime = [](const std::any& a, const ValueOps** ops) {
+            *ops = value_ops<V>();
+            return a;
+        };
         o.view = [] { return &record_view<V>(); };
         o.object = [](std::any& a) -> void* { return &std::any_cast<V&>(a); };
         o.upcast = [](const std::any& a, const std::type_info& t, std::any& out) {
