@@ -200,6 +200,10 @@ ValueOps make_value_ops() {
         o.kind = ValueKind::ClassRecord;
         o.identity = [](const std::any& a) -> const void* { return std::any_cast<const V&>(a).get(); };
         o.record_type = &typeid(P);
+        if constexpr (requires(const P& r) {
+                          { r.ToString() } -> std::convertible_to<String>;
+                      })
+            o.own_text = [](const std::any& a) { return String(std::any_cast<const V&>(a)->ToString()); };
         o.to_runtime = [](const std::any& a, const ValueOps** ops) {
             const V& p = std::any_cast<const V&>(a);
             *ops = value_ops<V>();

@@ -60,6 +60,30 @@ public:
     List<int32_t> e = List<int32_t>::New();
 };
 
+// Records without tagged members: written as their text form in dumps.
+class Plain {
+public:
+    int32_t x = 0;
+    String ToString() const { return String("plain text"); }
+};
+class Bare {
+public:
+    int32_t x = 0;
+};
+
+// A record of every value form a dump writes.
+class Mixed {
+public:
+    float f = 0.5f;
+    bool b = true;
+    ToneEnum tone = ToneEnum::mid;
+    String text = String("two\nlines");
+    List<Array<int32_t>> nested = List<Array<int32_t>>::New();
+    Ptr<Plain> plain = std::make_shared<Plain>();
+    Ptr<Bare> bare = std::make_shared<Bare>();
+    Spot_s spot;
+};
+
 }  // namespace StoneFinchGames::TheGame::reflection_fixtures
 
 namespace StoneFinchGames::CommonLib {
@@ -115,6 +139,26 @@ struct RecordTraits<TheGame::reflection_fixtures::R> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Outer+R";
     static constexpr auto members = std::make_tuple(field(1, "n", &T::n), field(2, "l", &T::l), field(3, "t", &T::t),
                                                     field(4, "e", &T::e));
+};
+
+template <>
+struct RecordTraits<TheGame::reflection_fixtures::Plain> : RecordDefaults {
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.Plain";
+    static constexpr std::tuple<> members{};
+};
+template <>
+struct RecordTraits<TheGame::reflection_fixtures::Bare> : RecordDefaults {
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.Bare";
+    static constexpr std::tuple<> members{};
+};
+template <>
+struct RecordTraits<TheGame::reflection_fixtures::Mixed> : RecordDefaults {
+    using T = TheGame::reflection_fixtures::Mixed;
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.Mixed";
+    static constexpr auto members =
+        std::make_tuple(field(1, "f", &T::f), field(2, "b", &T::b), field(3, "tone", &T::tone), field(4, "text", &T::text),
+                        field(5, "nested", &T::nested), field(6, "plain", &T::plain), field(7, "bare", &T::bare),
+                        field(8, "spot", &T::spot));
 };
 
 }  // namespace StoneFinchGames::CommonLib
