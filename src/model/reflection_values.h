@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/array.h"
+#include "core/core_records.h"  // the tables of the core value types, seen alike by every walker
 #include "core/exceptions.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
