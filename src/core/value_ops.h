@@ -35,7 +35,7 @@ struct ValueOps {
     bool is_array = false;                 // List kind: a fixed-length Array<T>
     int32_t enum_size = 0;                 // Enum kind: size of the underlying integer in bytes
 
-    std::any (*default_value)() = nullptr;       // T{}: null for references
+    std::any (*default_value)() = nullptr;  // T{}: null for references
     bool (*is_absent)(const std::any&) = nullptr;
     String (*own_text)(const std::any&) = nullptr;  // the type's own text form (ToString), when it has one
     const void* (*identity)(const std::any&) = nullptr;  // the referenced object; null for values
@@ -115,12 +115,16 @@ bool find_runtime_record(const Ptr<B>& p, std::any& out, const ValueOps** ops) {
 template <class S, class P>
 bool upcast_record(const P& p, const std::type_info& target, std::any& out) {
     if (typeid(S) == target) {
-        if constexpr (is_ptr_v<P>) out = std::any(Ptr<S>(p));
-        else out = std::any(S(p));
+        if constexpr (is_ptr_v<P>)
+            out = std::any(Ptr<S>(p));
+        else
+            out = std::any(S(p));
         return true;
     }
-    if constexpr (!std::is_void_v<record_base_t<S>>) return upcast_record<record_base_t<S>>(p, target, out);
-    else return false;
+    if constexpr (!std::is_void_v<record_base_t<S>>)
+        return upcast_record<record_base_t<S>>(p, target, out);
+    else
+        return false;
 }
 
 template <class V>
@@ -154,16 +158,20 @@ ValueOps make_value_ops() {
         o.count = [](const std::any& a) -> int32_t {
             if (!a.has_value()) return 0;
             const V& l = std::any_cast<const V&>(a);
-            if constexpr (list_traits<V>::is_array) return l.length_or_zero();
-            else return l.count_or_zero();
+            if constexpr (list_traits<V>::is_array)
+                return l.length_or_zero();
+            else
+                return l.count_or_zero();
         };
         o.element = [](const std::any& a, int32_t i) { return std::any(E(std::any_cast<const V&>(a)[i])); };
         o.set_element = [](const std::any& a, int32_t i, const std::any& v) {
             std::any_cast<const V&>(a)[i] = std::any_cast<const E&>(v);
         };
         o.create = [](int32_t n) {
-            if constexpr (list_traits<V>::is_array) return std::any(V::New(n));
-            else return std::any(V::New(n));
+            if constexpr (list_traits<V>::is_array)
+                return std::any(V::New(n));
+            else
+                return std::any(V::New(n));
         };
         o.insert = [](const std::any& a, int32_t index, const std::any& v) {
             V l = a.has_value() ? std::any_cast<const V&>(a) : V();
@@ -220,19 +228,19 @@ ValueOps make_value_ops() {
         };
     } else if constexpr (Record<V>) {
         if constexpr (RecordTraits<V>::is_value_type) {
-        o.kind = ValueKind::StructRecord;
-        o.record_type = &typeid(V);
-        o.to_runtime = [](const std::any& a, const ValueOps** ops) {
-            *ops = value_ops<V>();
-            return a;
-        };
-        o.view = [] { return &record_view<V>(); };
-        o.object = [](std::any& a) -> void* { return &std::any_cast<V&>(a); };
-        o.upcast = [](const std::any& a, const std::type_info& t, std::any& out) {
-            if (typeid(V) != t) return false;
-            out = a;
-            return true;
-        };
+            o.kind = ValueKind::StructRecord;
+            o.record_type = &typeid(V);
+            o.to_runtime = [](const std::any& a, const ValueOps** ops) {
+                *ops = value_ops<V>();
+                return a;
+            };
+            o.view = [] { return &record_view<V>(); };
+            o.object = [](std::any& a) -> void* { return &std::any_cast<V&>(a); };
+            o.upcast = [](const std::any& a, const std::type_info& t, std::any& out) {
+                if (typeid(V) != t) return false;
+                out = a;
+                return true;
+            };
         }
     }
     return o;

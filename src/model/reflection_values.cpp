@@ -18,7 +18,9 @@ const std::vector<MemberView>& empty_member_array() {
     return empty;
 }
 
-bool is_blank(const String& s) { return String::IsNullOrWhiteSpace(s); }
+bool is_blank(const String& s) {
+    return String::IsNullOrWhiteSpace(s);
+}
 
 // The part of a .NET full name after the namespace and enclosing types, without a generic arity.
 String plain_of_full_name(std::string_view full) {
@@ -49,8 +51,10 @@ std::any convert_to(const Value& value, const ValueOps* target) {
         std::any out;
         if (value.ops->upcast(value.value, *target->record_type, out)) return out;
     } else if (target->kind == ValueKind::Enum) {
-        if (value.kind() == ValueKind::Enum) return target->enum_from_int(value.ops->enum_to_int(value.value));
-        if (*value.ops->type == typeid(int32_t)) return target->enum_from_int(std::any_cast<int32_t>(value.value));
+        if (value.kind() == ValueKind::Enum)
+            return target->enum_from_int(value.ops->enum_to_int(value.value));
+        if (*value.ops->type == typeid(int32_t))
+            return target->enum_from_int(std::any_cast<int32_t>(value.value));
     } else if (target->kind == ValueKind::List && target->is_array && value.is_list()) {
         // An array member given another kind of list receives a new array holding its elements.
         const int32_t n = value.ops->count(value.value);
@@ -58,12 +62,13 @@ std::any convert_to(const Value& value, const ValueOps* target) {
         const ValueOps* element_type = target->element_ops();
         const ValueOps* source_element_type = value.ops->element_ops();
         for (int32_t i = 0; i < n; ++i)
-            target->set_element(out, i,
-                                 convert_to(Value(value.ops->element(value.value, i), source_element_type), element_type));
+            target->set_element(
+                out, i,
+                convert_to(Value(value.ops->element(value.value, i), source_element_type), element_type));
         return out;
     }
-    throw InvalidCastException("Unable to cast object of type '" + get_plain_type_name(value.ops) + "' to type '" +
-                               get_plain_type_name(target) + "'.");
+    throw InvalidCastException("Unable to cast object of type '" + get_plain_type_name(value.ops) +
+                               "' to type '" + get_plain_type_name(target) + "'.");
 }
 
 }  // namespace
@@ -78,7 +83,9 @@ Value::Value(std::any v, const ValueOps* type) {
     }
 }
 
-const void* Value::identity() const { return ops && ops->identity ? ops->identity(value) : nullptr; }
+const void* Value::identity() const {
+    return ops && ops->identity ? ops->identity(value) : nullptr;
+}
 
 // ---- member tables --------------------------------------------------------------------------------------
 
@@ -113,10 +120,10 @@ String get_plain_type_name(const ValueOps* type) {
     const std::type_info& t = *type->type;
     if (type->kind == ValueKind::Primitive || type->kind == ValueKind::Text) {
         static const std::pair<const std::type_info*, const char*> names[] = {
-            {&typeid(int32_t), "Int32"},  {&typeid(uint32_t), "UInt32"}, {&typeid(int64_t), "Int64"},
-            {&typeid(uint64_t), "UInt64"}, {&typeid(int16_t), "Int16"},  {&typeid(uint16_t), "UInt16"},
-            {&typeid(uint8_t), "Byte"},    {&typeid(int8_t), "SByte"},   {&typeid(bool), "Boolean"},
-            {&typeid(float), "Single"},    {&typeid(double), "Double"},  {&typeid(char16_t), "Char"},
+            {&typeid(int32_t), "Int32"},   {&typeid(uint32_t), "UInt32"}, {&typeid(int64_t), "Int64"},
+            {&typeid(uint64_t), "UInt64"}, {&typeid(int16_t), "Int16"},   {&typeid(uint16_t), "UInt16"},
+            {&typeid(uint8_t), "Byte"},    {&typeid(int8_t), "SByte"},    {&typeid(bool), "Boolean"},
+            {&typeid(float), "Single"},    {&typeid(double), "Double"},   {&typeid(char16_t), "Char"},
             {&typeid(String), "String"}};
         for (const auto& [type_id, name] : names)
             if (*type_id == t) return String(name);
@@ -153,7 +160,8 @@ String value_to_text(const Value& v) {
             if (t == typeid(uint16_t)) return to_string(static_cast<int32_t>(std::any_cast<uint16_t>(a)));
             if (t == typeid(float)) return to_string(std::any_cast<float>(a));
             if (t == typeid(double)) return to_string(std::any_cast<double>(a));
-            if (t == typeid(char16_t)) return String::from_utf16(std::u16string(1, std::any_cast<char16_t>(a)));
+            if (t == typeid(char16_t))
+                return String::from_utf16(std::u16string(1, std::any_cast<char16_t>(a)));
             break;
         case ValueKind::Enum: {
             // An undeclared value shows its number, as the enumeration's own text form does.
@@ -172,9 +180,13 @@ String value_to_text(const Value& v) {
 
 // ---- collections ----------------------------------------------------------------------------------------
 
-int32_t get_collection_count(const Value& value) { return value.is_list() ? value.ops->count(value.value) : 0; }
+int32_t get_collection_count(const Value& value) {
+    return value.is_list() ? value.ops->count(value.value) : 0;
+}
 
-Value create_list_instance(const ValueOps* list_type, int32_t n) { return Value(list_type->create(n), list_type); }
+Value create_list_instance(const ValueOps* list_type, int32_t n) {
+    return Value(list_type->create(n), list_type);
+}
 
 Value create_list(const ValueOps* list_type, const Value& source) {
     const int32_t n = get_collection_count(source);
@@ -182,8 +194,10 @@ Value create_list(const ValueOps* list_type, const Value& source) {
     const ValueOps* element_type = list_type->element_ops();
     for (int32_t i = 0; i < n; ++i) {
         const Value e(source.ops->element(source.value, i), source.ops->element_ops());
-        if (list_type->is_array) list_type->set_element(out, i, convert_to(e, element_type));
-        else out = list_type->insert(out, i, convert_to(e, element_type));
+        if (list_type->is_array)
+            list_type->set_element(out, i, convert_to(e, element_type));
+        else
+            out = list_type->insert(out, i, convert_to(e, element_type));
     }
     return Value(out, list_type);
 }
@@ -213,7 +227,8 @@ void collect_children(const Value& v, const std::type_info& type, std::vector<st
     }
     if (v.is_list()) {
         const int32_t n = v.ops->count(v.value);
-        for (int32_t i = 0; i < n; ++i) collect_children(Value(v.ops->element(v.value, i), v.ops->element_ops()), type, out);
+        for (int32_t i = 0; i < n; ++i)
+            collect_children(Value(v.ops->element(v.value, i), v.ops->element_ops()), type, out);
     } else if (v.is_record()) {
         Value copy = v;
         for (const MemberView& m : v.view()->members) collect_children(get_member_value(m, copy), type, out);
@@ -317,7 +332,8 @@ Value set_value_at_path(const Value& root, const String& path, const Value& valu
     const std::vector<String> steps = split_steps(path);
     std::vector<Value> objects;
     objects.push_back(root);
-    for (size_t i = 0; i + 1 < steps.size(); ++i) objects.push_back(get_value_at_id(objects.back(), steps[i]));
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+        objects.push_back(get_value_at_id(objects.back(), steps[i]));
     Value written_value = value;
     for (size_t i = steps.size(); i-- > 0;) {
         bool written = false;
@@ -337,13 +353,14 @@ String append_value_path(const String& a, const String& b) {
 }
 
 String find_object_and_get_value_path(const Value& root, const Value& target, const String& suffix) {
-    if (!root.IsNull() && !target.IsNull() && root.identity() && root.identity() == target.identity()) return suffix;
+    if (!root.IsNull() && !target.IsNull() && root.identity() && root.identity() == target.identity())
+        return suffix;
     if (root.IsNull()) return String();
     if (root.is_list()) {
         const int32_t n = root.ops->count(root.value);
         for (int32_t i = 0; i < n; ++i) {
-            const String hit =
-                find_object_and_get_value_path(Value(root.ops->element(root.value, i), root.ops->element_ops()), target, suffix);
+            const String hit = find_object_and_get_value_path(
+                Value(root.ops->element(root.value, i), root.ops->element_ops()), target, suffix);
             if (!hit.IsNull()) return append_value_path(CommonLib::utils::to_string(i), hit);
         }
         return String();

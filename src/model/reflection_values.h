@@ -114,7 +114,8 @@ Value remove_element(const Value& list, const ValueOps* list_type, int32_t index
 
 template <class L, class E>
 L insert_element(const L& list, int32_t index, const E& value) {
-    return insert_element(Value::of(list), CommonLib::value_ops<L>(), index, Value::of(value)).template as<L>();
+    return insert_element(Value::of(list), CommonLib::value_ops<L>(), index, Value::of(value))
+        .template as<L>();
 }
 template <class L>
 L remove_element(const L& list, int32_t index) {
@@ -153,7 +154,8 @@ Value set_value_at_id(const Value& object, const String& step, const Value& valu
 Value set_value_at_path(const Value& root, const String& path, const Value& value);
 // The path from the root to the target object (same object), with the suffix appended; absent when
 // the target is not found.
-String find_object_and_get_value_path(const Value& root, const Value& target, const String& suffix = String(""));
+String find_object_and_get_value_path(const Value& root, const Value& target,
+                                      const String& suffix = String(""));
 String append_value_path(const String& a, const String& b);
 String get_value_path(const List<String>& steps, int32_t count_adjustment = 0);
 String get_value_path(const List<IdValuePair_s>& steps, int32_t count_adjustment = 0);

@@ -34,7 +34,9 @@ ConsoleWriter& console_writer() {
     return writer;
 }
 
-void console_line(const String& line) { console_writer()(line); }
+void console_line(const String& line) {
+    console_writer()(line);
+}
 
 String message_of(const std::exception& e) {
     if (const auto* ce = dynamic_cast<const CommonLib::Exception*>(&e)) return ce->Message();
@@ -46,7 +48,9 @@ void write_line(std::ostream& writer, const String& path, const String& text) {
     if (!writer) throw CommonLib::IOException(String("The file could not be written."));
 }
 
-bool is_type(const ValueOps* ops, const std::type_info& t) { return ops && *ops->type == t; }
+bool is_type(const ValueOps* ops, const std::type_info& t) {
+    return ops && *ops->type == t;
+}
 
 // The C++ file error as the .NET kinds name it.
 [[noreturn]] void throw_open_error(const String& path) {
@@ -62,25 +66,34 @@ bool is_type(const ValueOps* ops, const std::type_info& t) { return ops && *ops-
 
 }  // namespace
 
-void set_console_writer(ConsoleWriter writer) { console_writer() = std::move(writer); }
+void set_console_writer(ConsoleWriter writer) {
+    console_writer() = std::move(writer);
+}
 
-// ---- writing ------------------------------------------------------------------------------------------------
+// ---- writing
+// ------------------------------------------------------------------------------------------------
 
 void rec_serialize(std::ostream& writer, const Value& value, const String& path) {
     // Every value reached must be present: an absent text, array or record fails the writing.
     if (value.IsNull()) CommonLib::throw_null_reference();
     const ValueOps* ops = value.ops;
     const std::any& a = value.value;
-    if (is_type(ops, typeid(int32_t))) return write_line(writer, path, CommonLib::utils::to_string(std::any_cast<int32_t>(a)));
-    if (is_type(ops, typeid(bool))) return write_line(writer, path, String(std::any_cast<bool>(a) ? "True" : "False"));
-    if (is_type(ops, typeid(float))) return write_line(writer, path, CommonLib::utils::to_string(std::any_cast<float>(a)));
+    if (is_type(ops, typeid(int32_t)))
+        return write_line(writer, path, CommonLib::utils::to_string(std::any_cast<int32_t>(a)));
+    if (is_type(ops, typeid(bool)))
+        return write_line(writer, path, String(std::any_cast<bool>(a) ? "True" : "False"));
+    if (is_type(ops, typeid(float)))
+        return write_line(writer, path, CommonLib::utils::to_string(std::any_cast<float>(a)));
     if (is_type(ops, typeid(String))) return write_line(writer, path, std::any_cast<const String&>(a));
     if (ops->kind == ValueKind::Enum) {
         // Written through the 32-bit signed value only.
-        if (ops->enum_size != 4) throw CommonLib::InvalidCastException(String("Specified cast is not valid."));
-        return write_line(writer, path, CommonLib::utils::to_string(static_cast<int32_t>(ops->enum_to_int(a))));
+        if (ops->enum_size != 4)
+            throw CommonLib::InvalidCastException(String("Specified cast is not valid."));
+        return write_line(writer, path,
+                          CommonLib::utils::to_string(static_cast<int32_t>(ops->enum_to_int(a))));
     }
-    if (is_type(ops, typeid(FixVec2))) return write_line(writer, path, std::any_cast<const FixVec2&>(a).ToString());
+    if (is_type(ops, typeid(FixVec2)))
+        return write_line(writer, path, std::any_cast<const FixVec2&>(a).ToString());
     if (ops->kind == ValueKind::List) {
         if (!ops->is_array) return;  // other collections have no public fields
         const int32_t n = ops->count(a);
@@ -112,7 +125,8 @@ void serialize(const Value& obj, const String& path, bool can_throw) {
     }
 }
 
-// ---- reading ------------------------------------------------------------------------------------------------
+// ---- reading
+// ------------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -127,9 +141,12 @@ bool convert(const ValueOps* target, const String& text, const String& line, std
     }
     if (is_type(target, typeid(bool))) {
         const String lower = text.ToLowerInvariant();
-        if (lower == "true") out = true;
-        else if (lower == "false") out = false;
-        else return false;
+        if (lower == "true")
+            out = true;
+        else if (lower == "false")
+            out = false;
+        else
+            return false;
         return true;
     }
     if (is_type(target, typeid(float))) {
@@ -149,7 +166,8 @@ bool convert(const ValueOps* target, const String& text, const String& line, std
         const CommonLib::EnumInfo* info = target->enum_info();
         if (!info->is_declared(v)) {
             CommonLib::utils::log_write_line(String("Settings"),
-                                             "Ignored line \"" + line + "\": " + CommonLib::utils::to_string(v) +
+                                             "Ignored line \"" + line +
+                                                 "\": " + CommonLib::utils::to_string(v) +
                                                  " is not a value of " + String(info->full_name),
                                              LogImportanceEnum::warning);
             return false;
@@ -173,7 +191,9 @@ const MemberView* find_field(const Value& obj, std::string_view name) {
     return view ? view->find_public_field(name) : nullptr;
 }
 
-void store(const MemberView& f, Value& obj, const std::any& v) { f.set(obj.ops->object(obj.value), v); }
+void store(const MemberView& f, Value& obj, const std::any& v) {
+    f.set(obj.ops->object(obj.value), v);
+}
 
 }  // namespace
 
@@ -195,21 +215,25 @@ void rec_deserialize(Value& obj, const String& line) {
         const ValueOps* target = f ? f->ops() : obj.ops;
         std::any converted;
         if (!convert(target, text, line, converted)) return;
-        if (f) store(*f, obj, converted);
-        else obj = Value(converted, target);
+        if (f)
+            store(*f, obj, converted);
+        else
+            obj = Value(converted, target);
         return;
     }
 
     if (bracket != std::string::npos && (dot == std::string::npos || bracket < dot)) {
         // An element line: exactly one bracket pair in the name.
         const size_t close = name.find(']');
-        if (close == std::string::npos || close < bracket || name.find('[', bracket + 1) != std::string::npos ||
+        if (close == std::string::npos || close < bracket ||
+            name.find('[', bracket + 1) != std::string::npos ||
             name.find(']', close + 1) != std::string::npos)
             return;
         const MemberView* f = find_field(obj, std::string_view(name).substr(0, bracket));
         if (!f || f->ops()->kind != ValueKind::List || !f->ops()->is_array) return;
         int32_t index;
-        if (!CommonLib::utils::try_parse(String(name.substr(bracket + 1, close - bracket - 1)), index)) return;
+        if (!CommonLib::utils::try_parse(String(name.substr(bracket + 1, close - bracket - 1)), index))
+            return;
         Value array = reflection::get_member_value(*f, obj);
         if (array.IsNull() || index < 0 || index >= reflection::get_collection_count(array)) return;
         Value element(array.ops->element(array.value, index), array.ops->element_ops());
@@ -274,7 +298,8 @@ void deserialize(Value& obj, const String& path) {
             size_t end = text.find_first_of("\r\n", start);
             if (end == std::string::npos) end = text.size();
             rec_deserialize(obj, String(text.substr(start, end - start)));
-            if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+            if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+                ++end;
             start = end + 1;
         }
     } catch (const std::exception& e) {

@@ -44,8 +44,9 @@ void internal_text_serialize_to_file(std::ostream& writer, const Value& value, c
         writer << '\n';
         const String deeper = indentation + "    ";
         for (int32_t i = 0; i < n; ++i)
-            internal_text_serialize_to_file(writer, Value(value.ops->element(value.value, i), value.ops->element_ops()),
-                                            String("-"), deeper, flag);
+            internal_text_serialize_to_file(
+                writer, Value(value.ops->element(value.value, i), value.ops->element_ops()), String("-"),
+                deeper, flag);
         return;
     }
     if (!get_member_array(value).empty()) {
@@ -55,7 +56,8 @@ void internal_text_serialize_to_file(std::ostream& writer, const Value& value, c
         const String deeper = indentation + "  ";
         Value record = value;
         for (const MemberView& m : value.view()->members)
-            internal_text_serialize_to_file(writer, get_member_value(m, record), String(m.name), deeper, flag);
+            internal_text_serialize_to_file(writer, get_member_value(m, record), String(m.name), deeper,
+                                            flag);
         return;
     }
     write_text(writer, value_to_text(value));
@@ -65,7 +67,8 @@ void internal_text_serialize_to_file(std::ostream& writer, const Value& value, c
 void text_serialize_to_file(const String& file_path, const Value& object, bool flag) {
     std::ofstream file(file_path.str(), std::ios::binary | std::ios::trunc);
     if (!file) {
-        throw CommonLib::IOException("Could not open file '" + file_path + "': " + String(std::strerror(errno)));
+        throw CommonLib::IOException("Could not open file '" + file_path +
+                                     "': " + String(std::strerror(errno)));
     }
     try {
         internal_text_serialize_to_file(file, object, String(), String(""), flag);

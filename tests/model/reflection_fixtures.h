@@ -122,9 +122,9 @@ template <>
 struct RecordTraits<TheGame::reflection_fixtures::Shelf> : RecordDefaults {
     using T = TheGame::reflection_fixtures::Shelf;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Shelf";
-    static constexpr auto members =
-        std::make_tuple(field(1, "id", &T::id), field(2, "items", &T::items), field(3, "numbers", &T::numbers),
-                        field(4, "spot", &T::spot), field(5, "single", &T::single), field(6, "tone", &T::tone));
+    static constexpr auto members = std::make_tuple(
+        field(1, "id", &T::id), field(2, "items", &T::items), field(3, "numbers", &T::numbers),
+        field(4, "spot", &T::spot), field(5, "single", &T::single), field(6, "tone", &T::tone));
 };
 
 template <>
@@ -137,8 +137,8 @@ template <>
 struct RecordTraits<TheGame::reflection_fixtures::R> : RecordDefaults {
     using T = TheGame::reflection_fixtures::R;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Outer+R";
-    static constexpr auto members = std::make_tuple(field(1, "n", &T::n), field(2, "l", &T::l), field(3, "t", &T::t),
-                                                    field(4, "e", &T::e));
+    static constexpr auto members = std::make_tuple(field(1, "n", &T::n), field(2, "l", &T::l),
+                                                    field(3, "t", &T::t), field(4, "e", &T::e));
 };
 
 template <>
@@ -156,9 +156,9 @@ struct RecordTraits<TheGame::reflection_fixtures::Mixed> : RecordDefaults {
     using T = TheGame::reflection_fixtures::Mixed;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Mixed";
     static constexpr auto members =
-        std::make_tuple(field(1, "f", &T::f), field(2, "b", &T::b), field(3, "tone", &T::tone), field(4, "text", &T::text),
-                        field(5, "nested", &T::nested), field(6, "plain", &T::plain), field(7, "bare", &T::bare),
-                        field(8, "spot", &T::spot));
+        std::make_tuple(field(1, "f", &T::f), field(2, "b", &T::b), field(3, "tone", &T::tone),
+                        field(4, "text", &T::text), field(5, "nested", &T::nested),
+                        field(6, "plain", &T::plain), field(7, "bare", &T::bare), field(8, "spot", &T::spot));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -19,7 +19,8 @@ struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
         CommonLib::utils::log_reset();
-        CommonLib::utils::log_add_listener([this](const String& category, const String&, LogImportanceEnum level) {
+        CommonLib::utils::log_add_listener([this](const String& category, const String&,
+                                                  LogImportanceEnum level) {
             // The kept line has no time stamp: take the message from it.
             const std::string kept = CommonLib::utils::get_log_lines().back().str();
             const std::string message = kept.substr(category.str().size() + 3);
@@ -85,9 +86,11 @@ TEST(ReflectionLists, InsertElementAppendsAtMinusOneAndRemovesFromTheEnd) {
 
 TEST(ReflectionLists, CreateListCopiesElementsIntoTheRequestedListKind) {
     const Value source = Value::of(List<int32_t>{3, 4});
-    const Array<int32_t> array = create_list(CommonLib::value_ops<Array<int32_t>>(), source).as<Array<int32_t>>();
+    const Array<int32_t> array =
+        create_list(CommonLib::value_ops<Array<int32_t>>(), source).as<Array<int32_t>>();
     EXPECT_EQ(std::vector<int32_t>(array.begin(), array.end()), (std::vector<int32_t>{3, 4}));
-    EXPECT_EQ(create_list_instance(CommonLib::value_ops<Array<int32_t>>(), 5).as<Array<int32_t>>().Length(), 5);
+    EXPECT_EQ(create_list_instance(CommonLib::value_ops<Array<int32_t>>(), 5).as<Array<int32_t>>().Length(),
+              5);
     EXPECT_EQ(get_collection_count(create_list_instance(CommonLib::value_ops<List<int32_t>>(), 5)), 0);
     EXPECT_EQ(get_collection_count(Value::of(int32_t{3})), 0);
 }
@@ -145,7 +148,8 @@ TEST(ReflectionPaths, SetValueAtPathWritesThroughValueRecordsAndLists) {
     set_value_at_path(root, String("single"), Value::of(Ptr<Item>(std::make_shared<BigItem>())));
     EXPECT_NE(std::dynamic_pointer_cast<BigItem>(shelf->single), nullptr);
     EXPECT_EQ(set_value_at_path(root, String(" "), Value::of(int32_t{3})).as<int32_t>(), 3);
-    EXPECT_THROW(set_value_at_path(root, String("id"), Value::of(String("x"))), CommonLib::InvalidCastException);
+    EXPECT_THROW(set_value_at_path(root, String("id"), Value::of(String("x"))),
+                 CommonLib::InvalidCastException);
 }
 
 TEST(ReflectionPaths, UnknownMemberDeepInAPathLeavesTheParentsUnchanged) {
@@ -164,22 +168,27 @@ TEST(ReflectionPaths, WritingBeyondAListLogsAndWritesNothing) {
     const Value numbers = Value::of(shelf->numbers);
     const Value result = set_value_at_id(numbers, String("3"), Value::of(int32_t{1}));
     EXPECT_EQ(result.identity(), shelf->numbers.identity());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Reflection|3|Trying to write item outside of list: Int32[]>3"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"Reflection|3|Trying to write item outside of list: Int32[]>3"}));
     log.lines.clear();
     set_value_at_id(Value::of(shelf->items), String("5"), Value());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Reflection|3|Trying to write item outside of list: <Item>>5"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"Reflection|3|Trying to write item outside of list: <Item>>5"}));
     set_value_at_id(numbers, String(), Value::of(int32_t{8}));  // an absent step writes index 0
     EXPECT_EQ(shelf->numbers[0], 8);
-    EXPECT_THROW(set_value_at_id(numbers, String("-1"), Value::of(int32_t{1})), CommonLib::IndexOutOfRangeException);
+    EXPECT_THROW(set_value_at_id(numbers, String("-1"), Value::of(int32_t{1})),
+                 CommonLib::IndexOutOfRangeException);
 }
 
 TEST(ReflectionPaths, FindObjectGivesItsPathFromTheRoot) {
     const auto shelf = make_shelf();
     const Value root = Value::of(shelf);
     EXPECT_EQ(find_object_and_get_value_path(root, Value::of(shelf->items[1]), String("")), "items.1");
-    EXPECT_EQ(find_object_and_get_value_path(root, Value::of(shelf->items[2]), String("label")), "items.2.label");
+    EXPECT_EQ(find_object_and_get_value_path(root, Value::of(shelf->items[2]), String("label")),
+              "items.2.label");
     EXPECT_EQ(find_object_and_get_value_path(root, root, String("")), "");
-    EXPECT_TRUE(find_object_and_get_value_path(root, Value::of(std::make_shared<Item>()), String("")).IsNull());
+    EXPECT_TRUE(
+        find_object_and_get_value_path(root, Value::of(std::make_shared<Item>()), String("")).IsNull());
     EXPECT_TRUE(find_object_and_get_value_path(Value(), root, String("")).IsNull());
 }
 
@@ -187,8 +196,11 @@ TEST(ReflectionPaths, PathTextsJoinAndCutSteps) {
     struct Case {
         String a, b;
         const char* expected;
-    } cases[] = {{String(""), String("b"), "b"},    {String(" "), String(), ""},     {String("a"), String(" "), "a"},
-                 {String(), String(""), ""},        {String("a"), String("b"), "a.b"}};
+    } cases[] = {{String(""), String("b"), "b"},
+                 {String(" "), String(), ""},
+                 {String("a"), String(" "), "a"},
+                 {String(), String(""), ""},
+                 {String("a"), String("b"), "a.b"}};
     for (const Case& c : cases) EXPECT_EQ(append_value_path(c.a, c.b), c.expected);
     const List<String> steps{String("a"), String("b"), String("c")};
     EXPECT_EQ(get_value_path(steps), "a.b.c");

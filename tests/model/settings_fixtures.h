@@ -56,10 +56,10 @@ public:
     Ptr<TrainingConfig> trainingConfig = std::make_shared<TrainingConfig>();
     Window_s window;
     Array<int32_t> p = Array<int32_t>::New(3);
-    int64_t bigNumber = 5;                          // no line: not a written kind
-    double ratio = 0.5;                             // no line
-    List<int32_t> recent = List<int32_t>::New();    // no line: not an array
-    int32_t notPublic = 3;                          // not in the public field list
+    int64_t bigNumber = 5;                        // no line: not a written kind
+    double ratio = 0.5;                           // no line
+    List<int32_t> recent = List<int32_t>::New();  // no line: not an array
+    int32_t notPublic = 3;                        // not in the public field list
 };
 
 class NarrowEnumSettings {
@@ -88,7 +88,8 @@ template <>
 struct RecordTraits<TheGame::settings_fixtures::KeyConfig> : RecordDefaults {
     using T = TheGame::settings_fixtures::KeyConfig;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.KeyConfig";
-    static constexpr auto members = std::make_tuple(field(1, "jump", &T::jump), field(2, "attack", &T::attack));
+    static constexpr auto members =
+        std::make_tuple(field(1, "jump", &T::jump), field(2, "attack", &T::attack));
 };
 
 template <>
@@ -96,14 +97,16 @@ struct RecordTraits<TheGame::settings_fixtures::Window_s> : RecordDefaults {
     using T = TheGame::settings_fixtures::Window_s;
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Window_s";
-    static constexpr auto members = std::make_tuple(field(1, "width", &T::width), field(2, "height", &T::height));
+    static constexpr auto members =
+        std::make_tuple(field(1, "width", &T::width), field(2, "height", &T::height));
 };
 
 template <>
 struct RecordTraits<TheGame::settings_fixtures::TrainingConfig> : RecordDefaults {
     using T = TheGame::settings_fixtures::TrainingConfig;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.TrainingConfig";
-    static constexpr auto members = std::make_tuple(field(1, "spawnerLocationArray", &T::spawnerLocationArray));
+    static constexpr auto members =
+        std::make_tuple(field(1, "spawnerLocationArray", &T::spawnerLocationArray));
 };
 
 // Only `volume` is a tagged member; the settings file sees the public fields.
@@ -113,10 +116,11 @@ struct RecordTraits<TheGame::settings_fixtures::TestSettings> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.TestSettings";
     static constexpr auto members = std::make_tuple(field(1, "volume", &T::volume));
     static constexpr auto public_fields = std::make_tuple(
-        field(0, "isFullScreen", &T::isFullScreen), field(1, "volume", &T::volume), field(0, "gamma", &T::gamma),
-        field(0, "tone", &T::tone), field(0, "playerName", &T::playerName), field(0, "serverUrl", &T::serverUrl),
-        field(0, "cameraOffset", &T::cameraOffset), field(0, "zoom", &T::zoom),
-        field(0, "keyboardConfig", &T::keyboardConfig), field(0, "gamePadConfigArray", &T::gamePadConfigArray),
+        field(0, "isFullScreen", &T::isFullScreen), field(1, "volume", &T::volume),
+        field(0, "gamma", &T::gamma), field(0, "tone", &T::tone), field(0, "playerName", &T::playerName),
+        field(0, "serverUrl", &T::serverUrl), field(0, "cameraOffset", &T::cameraOffset),
+        field(0, "zoom", &T::zoom), field(0, "keyboardConfig", &T::keyboardConfig),
+        field(0, "gamePadConfigArray", &T::gamePadConfigArray),
         field(0, "trainingConfig", &T::trainingConfig), field(0, "window", &T::window), field(0, "p", &T::p),
         field(0, "bigNumber", &T::bigNumber), field(0, "ratio", &T::ratio), field(0, "recent", &T::recent));
 };

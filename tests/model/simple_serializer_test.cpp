@@ -27,10 +27,11 @@ protected:
         fs::create_directories(root_);
         set_console_writer([this](const String& line) { console_.push_back(line.str()); });
         CommonLib::utils::log_reset();
-        CommonLib::utils::log_add_listener([this](const String& category, const String&, LogImportanceEnum level) {
-            logged_.push_back(category.str() + "|" + std::to_string(static_cast<int>(level)) + "|" +
-                              CommonLib::utils::get_log_lines().back().str());
-        });
+        CommonLib::utils::log_add_listener(
+            [this](const String& category, const String&, LogImportanceEnum level) {
+                logged_.push_back(category.str() + "|" + std::to_string(static_cast<int>(level)) + "|" +
+                                  CommonLib::utils::get_log_lines().back().str());
+            });
     }
     void TearDown() override {
         fs::remove_all(root_);
@@ -145,8 +146,9 @@ TEST_F(SettingsFile, LinesChangeOnlyWhatTheyNameWhenTheyConvert) {
     EXPECT_EQ(apply("window.width: 800")->window.width, 800);
     EXPECT_EQ(apply("keyboardConfig.jump: 12")->keyboardConfig->jump, 12);
     EXPECT_EQ(apply("gamePadConfigArray[0]jump: 9")->gamePadConfigArray[0]->jump, 9);
-    EXPECT_EQ(apply("trainingConfig.spawnerLocationArray[1]: 2 3")->trainingConfig->spawnerLocationArray[1].y.raw,
-              196608);
+    EXPECT_EQ(
+        apply("trainingConfig.spawnerLocationArray[1]: 2 3")->trainingConfig->spawnerLocationArray[1].y.raw,
+        196608);
     EXPECT_EQ(apply("p[1]: 5")->p[1], 5);
     for (const char* ignored : {"p[3]: 5", "p[-1]: 5", "p[x]: 5", "p[0][1]: 5", "volume[0]: 5", "nothing: 1",
                                 "keyboardConfig.nothing: 1", "nothing.jump: 1", "volume.raw: 1", ""}) {
@@ -164,7 +166,8 @@ TEST_F(SettingsFile, UndeclaredEnumerationValueIsIgnoredWithAWarning) {
     EXPECT_EQ(apply("tone: 7")->tone, ToneEnum::mid);
     ASSERT_EQ(logged_.size(), 1u);
     EXPECT_EQ(logged_[0],
-              "Settings|2|[Settings] Ignored line \"tone: 7\": 7 is not a value of StoneFinchGames.TheGame.ToneEnum");
+              "Settings|2|[Settings] Ignored line \"tone: 7\": 7 is not a value of "
+              "StoneFinchGames.TheGame.ToneEnum");
 }
 
 TEST_F(SettingsFile, WindowsLineEndsAndByteOrderMarksReadTheSame) {
@@ -176,8 +179,11 @@ TEST_F(SettingsFile, WindowsLineEndsAndByteOrderMarksReadTheSame) {
     }
     std::string utf16 = "\xFF\xFE";
     for (char c : crlf) utf16 += std::string{c, '\0'};
-    const std::vector<std::pair<std::string, std::string>> files = {
-        {"lf.txt", lf}, {"crlf.txt", crlf}, {"cr.txt", cr}, {"bom.txt", "\xEF\xBB\xBF" + crlf}, {"utf16.txt", utf16}};
+    const std::vector<std::pair<std::string, std::string>> files = {{"lf.txt", lf},
+                                                                    {"crlf.txt", crlf},
+                                                                    {"cr.txt", cr},
+                                                                    {"bom.txt", "\xEF\xBB\xBF" + crlf},
+                                                                    {"utf16.txt", utf16}};
     for (const auto& [name, bytes] : files) {
         write_file(name, bytes);
         auto s = std::make_shared<TestSettings>();
@@ -210,9 +216,19 @@ TEST_F(SettingsFile, MissingFileLeavesTheObjectAndSaysSo) {
     EXPECT_EQ(console_, (std::vector<std::string>{"File does not exist: " + path("none.txt").str() + "."}));
 }
 
+TEST_F(SettingsFile, UnreadableFileIsReportedAndLeavesTheObject) {
+    // A regular file whose content cannot be read (or, where the system forbids it, opened).
+    auto s = std::make_shared<TestSettings>();
+    deserialize(s, String("/proc/self/mem"));
+    EXPECT_EQ(s->volume, 80);
+    ASSERT_EQ(console_.size(), 1u);
+    EXPECT_TRUE(console_[0].starts_with("Could not read file: /proc/self/mem. ")) << console_[0];
+}
+
 TEST_F(SettingsFile, WriteErrorsAreThrownOrReportedAndKeepTheLinesBeforeThem) {
     const String bad = path("missing/Config.txt");
-    EXPECT_THROW(serialize(std::make_shared<TestSettings>(), bad, true), CommonLib::DirectoryNotFoundException);
+    EXPECT_THROW(serialize(std::make_shared<TestSettings>(), bad, true),
+                 CommonLib::DirectoryNotFoundException);
     serialize(std::make_shared<TestSettings>(), bad, false);
     ASSERT_EQ(console_.size(), 1u);
     EXPECT_EQ(console_[0], "Could not write to file: " + bad.str() + ". Could not find a part of the path '" +
@@ -222,7 +238,8 @@ TEST_F(SettingsFile, WriteErrorsAreThrownOrReportedAndKeepTheLinesBeforeThem) {
     serialize(std::make_shared<WithAbsentText>(), path("absent.txt"), false);
     EXPECT_EQ(read_file("absent.txt"), "first: 1\n");
     ASSERT_EQ(console_.size(), 1u);
-    EXPECT_TRUE(console_[0].starts_with("Could not write to file: " + path("absent.txt").str() + ". ")) << console_[0];
+    EXPECT_TRUE(console_[0].starts_with("Could not write to file: " + path("absent.txt").str() + ". "))
+        << console_[0];
     EXPECT_THROW(serialize(std::make_shared<WithAbsentText>(), path("absent.txt"), true),
                  CommonLib::NullReferenceException);
     EXPECT_THROW(serialize(std::make_shared<NarrowEnumSettings>(), path("narrow.txt"), true),

@@ -66,8 +66,11 @@ TEST(TextDump, WriteStartForRootElementAndMember) {
         String name;
         const char* indentation;
         const char* expected;
-    } cases[] = {{String(), "  ", "  "}, {String(" "), "", ""}, {String("-"), "    ", "  - "},
-                 {String("-"), "", "- "}, {String("n"), "  ", "  n: "}};
+    } cases[] = {{String(), "  ", "  "},
+                 {String(" "), "", ""},
+                 {String("-"), "    ", "  - "},
+                 {String("-"), "", "- "},
+                 {String("n"), "  ", "  n: "}};
     for (const Case& c : cases) {
         std::ostringstream out;
         write_start(out, c.name, String(c.indentation));
@@ -102,7 +105,8 @@ TEST_F(TextDumpFile, AbsentObjectIsOneNullLineAndOldContentIsReplaced) {
 }
 
 TEST_F(TextDumpFile, UnwritablePathReachesTheCaller) {
-    EXPECT_THROW(text_serialize_to_file(path("missing/dump.txt"), Value::of(int32_t{1}), false), CommonLib::IOException);
+    EXPECT_THROW(text_serialize_to_file(path("missing/dump.txt"), Value::of(int32_t{1}), false),
+                 CommonLib::IOException);
 }
 
 }  // namespace
