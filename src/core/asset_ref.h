@@ -39,8 +39,8 @@ inline std::shared_ptr<void> resolve(const std::type_info& asset_class, const St
 
 template <class T>
 struct AssetRef_s {
-    String path;         // absent or blank: the reference names no asset
-    Ptr<T> strongRef;    // the resolved asset (a cache; the asset cache owns the asset)
+    String path;       // absent or blank: the reference names no asset
+    Ptr<T> strongRef;  // the resolved asset (a cache; the asset cache owns the asset)
     uint32_t version = 0;
 
     AssetRef_s() = default;
@@ -62,7 +62,8 @@ struct AssetRef_s {
             version = v;
             strongRef = nullptr;
         }
-        if (!strongRef) strongRef = std::static_pointer_cast<T>(asset_ref_hooks::resolve(typeid(T), get_Path()));
+        if (!strongRef)
+            strongRef = std::static_pointer_cast<T>(asset_ref_hooks::resolve(typeid(T), get_Path()));
     }
     Ptr<T> get() {
         if (is_blank()) return nullptr;

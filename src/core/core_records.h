@@ -21,18 +21,19 @@
 
 namespace StoneFinchGames::CommonLib {
 
-#define KELVARN_VALUE_TABLE(Type, ...)                                                  \
-    template <>                                                                         \
-    struct RecordTraits<Type> : RecordDefaults {                                        \
-        static constexpr bool is_value_type = true;                                     \
-        static constexpr const char* full_name = "StoneFinchGames.CommonLib." #Type;    \
-        static constexpr auto members = std::make_tuple(__VA_ARGS__);                   \
+#define KELVARN_VALUE_TABLE(Type, ...)                                               \
+    template <>                                                                      \
+    struct RecordTraits<Type> : RecordDefaults {                                     \
+        static constexpr bool is_value_type = true;                                  \
+        static constexpr const char* full_name = "StoneFinchGames.CommonLib." #Type; \
+        static constexpr auto members = std::make_tuple(__VA_ARGS__);                \
     };
 
 // {1: raw}
 KELVARN_VALUE_TABLE(Fix, field(1, "raw", &Fix::raw))
 KELVARN_VALUE_TABLE(FixVec2, field(1, "x", &FixVec2::x), field(2, "y", &FixVec2::y))
-KELVARN_VALUE_TABLE(FixVec3, field(1, "x", &FixVec3::x), field(2, "y", &FixVec3::y), field(3, "z", &FixVec3::z))
+KELVARN_VALUE_TABLE(FixVec3, field(1, "x", &FixVec3::x), field(2, "y", &FixVec3::y),
+                    field(3, "z", &FixVec3::z))
 KELVARN_VALUE_TABLE(FixBoundingBox3d_s, field(1, "min", &FixBoundingBox3d_s::min),
                     field(2, "max", &FixBoundingBox3d_s::max))
 // The triangle cache is never stored.
@@ -41,16 +42,18 @@ KELVARN_VALUE_TABLE(Vec2, field(1, "x", &Vec2::x), field(2, "y", &Vec2::y))
 KELVARN_VALUE_TABLE(Vec3, field(1, "x", &Vec3::x), field(2, "y", &Vec3::y), field(3, "z", &Vec3::z))
 KELVARN_VALUE_TABLE(Vec4, field(1, "x", &Vec4::x), field(2, "y", &Vec4::y), field(3, "z", &Vec4::z),
                     field(4, "w", &Vec4::w))
-KELVARN_VALUE_TABLE(BoundingBox2d_s, field(1, "min", &BoundingBox2d_s::min), field(2, "max", &BoundingBox2d_s::max))
-KELVARN_VALUE_TABLE(Rect_s, field(1, "x", &Rect_s::x), field(2, "y", &Rect_s::y), field(3, "width", &Rect_s::width),
-                    field(4, "height", &Rect_s::height))
+KELVARN_VALUE_TABLE(BoundingBox2d_s, field(1, "min", &BoundingBox2d_s::min),
+                    field(2, "max", &BoundingBox2d_s::max))
+KELVARN_VALUE_TABLE(Rect_s, field(1, "x", &Rect_s::x), field(2, "y", &Rect_s::y),
+                    field(3, "width", &Rect_s::width), field(4, "height", &Rect_s::height))
 KELVARN_VALUE_TABLE(IntVec2, field(1, "x", &IntVec2::x), field(2, "y", &IntVec2::y))
-KELVARN_VALUE_TABLE(IntVec3, field(1, "x", &IntVec3::x), field(2, "y", &IntVec3::y), field(3, "z", &IntVec3::z))
+KELVARN_VALUE_TABLE(IntVec3, field(1, "x", &IntVec3::x), field(2, "y", &IntVec3::y),
+                    field(3, "z", &IntVec3::z))
 KELVARN_VALUE_TABLE(IntRect_s, field(1, "x", &IntRect_s::x), field(2, "y", &IntRect_s::y),
                     field(3, "width", &IntRect_s::width), field(4, "height", &IntRect_s::height))
 // Channels are unsigned varints; a value above 255 is an overflow error.
-KELVARN_VALUE_TABLE(Color_s, field(1, "r", &Color_s::r), field(2, "g", &Color_s::g), field(3, "b", &Color_s::b),
-                    field(4, "a", &Color_s::a))
+KELVARN_VALUE_TABLE(Color_s, field(1, "r", &Color_s::r), field(2, "g", &Color_s::g),
+                    field(3, "b", &Color_s::b), field(4, "a", &Color_s::a))
 // {1: value} when present.
 KELVARN_VALUE_TABLE(DataEnum_s, field(1, "value", &DataEnum_s::value))
 KELVARN_VALUE_TABLE(FixModifier_s, field(1, "modification", &FixModifier_s::modification),
@@ -62,9 +65,9 @@ KELVARN_VALUE_TABLE(FixModifier_s, field(1, "modification", &FixModifier_s::modi
 template <>
 struct RecordTraits<RandomGenerator> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.RandomGenerator";
-    static constexpr auto members =
-        std::make_tuple(field(1, "inext", &RandomGenerator::inext), field(2, "inextp", &RandomGenerator::inextp),
-                        field(3, "seedArray", &RandomGenerator::seedArray));
+    static constexpr auto members = std::make_tuple(field(1, "inext", &RandomGenerator::inext),
+                                                    field(2, "inextp", &RandomGenerator::inextp),
+                                                    field(3, "seedArray", &RandomGenerator::seedArray));
 };
 
 // The elements as member 1, repeated, read and written without a copy.
@@ -73,9 +76,9 @@ struct RecordTraits<ImmutableArray_s<T>> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.ImmutableArray_s`1";
     using type_arguments = std::tuple<T>;
-    static constexpr auto members =
-        std::make_tuple(property(1, "ZZOnlyForSerializationItems", &ImmutableArray_s<T>::ZZOnlyForSerializationItems,
-                                 &ImmutableArray_s<T>::set_ZZOnlyForSerializationItems));
+    static constexpr auto members = std::make_tuple(
+        property(1, "ZZOnlyForSerializationItems", &ImmutableArray_s<T>::ZZOnlyForSerializationItems,
+                 &ImmutableArray_s<T>::set_ZZOnlyForSerializationItems));
 };
 
 // {1: key, 2: value}

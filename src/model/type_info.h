@@ -63,6 +63,7 @@ struct TypeInfo {
     String namespace_name;  // "StoneFinchGames.TheGame"
     String name_path;       // "FunctionData+and", generic definitions "AssetRef_s`1"
     String name;            // the type's own name: "and"
+    String display_name;    // declared display name, or null
     std::vector<const TypeInfo* (*)()> type_argument_fns;
     TypeKind kind = TypeKind::Class;
     bool is_abstract = false;
@@ -114,7 +115,8 @@ std::vector<const TypeInfo*> get_all_types_array();
 std::vector<const TypeInfo*> get_all_classes_array();
 // "Outer..Inner" (nested_yaml_mode) or "Outer.Inner"; type_name_alias turns String/Int32/UInt32 into
 // string/int/uint; generic instances as "Name<Arg,Arg>".
-String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode, bool type_name_alias);
+String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode,
+                                       bool type_name_alias);
 String get_nice_full_name(const TypeInfo* type);
 // The first registered type with exactly this full name, or null.
 const TypeInfo* get_type_by_full_name(const String& name);
@@ -132,17 +134,28 @@ String get_display_name(const TypeInfo* type);
 // Single, Double, Byte, Int16, UInt16.
 template <class T>
 const TypeInfo* primitive_type_info();
-template <> const TypeInfo* primitive_type_info<String>();
-template <> const TypeInfo* primitive_type_info<int32_t>();
-template <> const TypeInfo* primitive_type_info<uint32_t>();
-template <> const TypeInfo* primitive_type_info<bool>();
-template <> const TypeInfo* primitive_type_info<int64_t>();
-template <> const TypeInfo* primitive_type_info<uint64_t>();
-template <> const TypeInfo* primitive_type_info<float>();
-template <> const TypeInfo* primitive_type_info<double>();
-template <> const TypeInfo* primitive_type_info<uint8_t>();
-template <> const TypeInfo* primitive_type_info<int16_t>();
-template <> const TypeInfo* primitive_type_info<uint16_t>();
+template <>
+const TypeInfo* primitive_type_info<String>();
+template <>
+const TypeInfo* primitive_type_info<int32_t>();
+template <>
+const TypeInfo* primitive_type_info<uint32_t>();
+template <>
+const TypeInfo* primitive_type_info<bool>();
+template <>
+const TypeInfo* primitive_type_info<int64_t>();
+template <>
+const TypeInfo* primitive_type_info<uint64_t>();
+template <>
+const TypeInfo* primitive_type_info<float>();
+template <>
+const TypeInfo* primitive_type_info<double>();
+template <>
+const TypeInfo* primitive_type_info<uint8_t>();
+template <>
+const TypeInfo* primitive_type_info<int16_t>();
+template <>
+const TypeInfo* primitive_type_info<uint16_t>();
 
 // The TypeInfo of a record type, an enumeration or a primitive, built on first use.
 template <class T>

@@ -23,7 +23,8 @@ Bytes keyed_bytes(const T& v) {
 template <class T>
 T keyed_read(const Bytes& b, const T* start = nullptr) {
     wire::ProtoReader r(b);
-    return SM::Deserialize(type_info_of<T>()->own_key(), start ? Object::box_value(*start) : Object(), r).template unbox<T>();
+    return SM::Deserialize(type_info_of<T>()->own_key(), start ? Object::box_value(*start) : Object(), r)
+        .template unbox<T>();
 }
 
 TEST(CoreRecords, CoreTypesBindToTheirKeys) {
@@ -39,7 +40,8 @@ TEST(CoreRecords, CoreTypesBindToTheirKeys) {
 }
 
 TEST(CoreRecords, FixIsFieldOneWithTheTenByteNegativeVarint) {
-    EXPECT_EQ(keyed_bytes(Fix(-1)), (Bytes{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+    EXPECT_EQ(keyed_bytes(Fix(-1)),
+              (Bytes{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
     EXPECT_EQ(keyed_bytes(Fix(0)), (Bytes{0x08, 0x00}));
     EXPECT_EQ(keyed_read<Fix>(Bytes{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}).raw, -1);
     // A box of Fix gives a new box; the given one keeps its value.
@@ -55,17 +57,18 @@ TEST(CoreRecords, FixIsFieldOneWithTheTenByteNegativeVarint) {
 
 TEST(CoreRecords, FixedPointVectorsNestFixRecords) {
     EXPECT_EQ(keyed_bytes(FixVec2(Fix(1), Fix(-1))),
-              (Bytes{0x0A, 0x02, 0x08, 0x01, 0x12, 0x0B, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                     0x01}));
-    EXPECT_EQ(keyed_bytes(FixVec3()), (Bytes{0x0A, 0x02, 0x08, 0x00, 0x12, 0x02, 0x08, 0x00, 0x1A, 0x02, 0x08, 0x00}));
+              (Bytes{0x0A, 0x02, 0x08, 0x01, 0x12, 0x0B, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                     0xFF, 0x01}));
+    EXPECT_EQ(keyed_bytes(FixVec3()),
+              (Bytes{0x0A, 0x02, 0x08, 0x00, 0x12, 0x02, 0x08, 0x00, 0x1A, 0x02, 0x08, 0x00}));
     // Missing fields keep the start value.
     const FixVec3 start(Fix(1), Fix(2), Fix(3));
     const FixVec3 v = keyed_read<FixVec3>(Bytes{0x12, 0x02, 0x08, 0x09}, &start);
     EXPECT_EQ(v.x.raw, 1);
     EXPECT_EQ(v.y.raw, 9);
     EXPECT_EQ(v.z.raw, 3);
-    const FixBoundingBox3d_s box = keyed_read<FixBoundingBox3d_s>(keyed_bytes(FixBoundingBox3d_s(
-        Fix(1), Fix(2), Fix(3), Fix(4), Fix(5), Fix(6))));
+    const FixBoundingBox3d_s box = keyed_read<FixBoundingBox3d_s>(
+        keyed_bytes(FixBoundingBox3d_s(Fix(1), Fix(2), Fix(3), Fix(4), Fix(5), Fix(6))));
     EXPECT_EQ(box.max.z.raw, 6);
 }
 
@@ -84,7 +87,8 @@ TEST(CoreRecords, FloatAndIntegerGeometryRoundTrips) {
 }
 
 TEST(CoreRecords, ColorChannelsAboveByteRangeAreOverflowErrors) {
-    EXPECT_EQ(keyed_bytes(Color_s(1, 2, 255, 0)), (Bytes{0x08, 0x01, 0x10, 0x02, 0x18, 0xFF, 0x01, 0x20, 0x00}));
+    EXPECT_EQ(keyed_bytes(Color_s(1, 2, 255, 0)),
+              (Bytes{0x08, 0x01, 0x10, 0x02, 0x18, 0xFF, 0x01, 0x20, 0x00}));
     EXPECT_THROW(keyed_read<Color_s>(Bytes{0x08, 0x80, 0x02}), OverflowException);
     EXPECT_EQ(keyed_read<Color_s>(Bytes{0x20, 0xFF, 0x01}).a, 255);
 }
@@ -167,7 +171,8 @@ TEST(CoreRecords, DicoListMembersTravelAsRepeatedPairs) {
     h->dico->Add(7u, Fix(1));
     h->dico->Add(3u, Fix(2));
     const Bytes b = testing::to_bytes(h);
-    EXPECT_EQ(b, (Bytes{0x0A, 0x06, 0x08, 0x07, 0x12, 0x02, 0x08, 0x01, 0x0A, 0x06, 0x08, 0x03, 0x12, 0x02, 0x08, 0x02}));
+    EXPECT_EQ(b, (Bytes{0x0A, 0x06, 0x08, 0x07, 0x12, 0x02, 0x08, 0x01, 0x0A, 0x06, 0x08, 0x03, 0x12, 0x02,
+                        0x08, 0x02}));
     auto back = testing::from_bytes<DicoHolder>(b);
     ASSERT_EQ(back->dico->Count(), 2);
     EXPECT_EQ((*back->dico)[1].key, 3u);

@@ -41,12 +41,13 @@ TEST(ModelKeys, TableHasEveryRowWithTheHolesAndFamilyLookups) {
         int32_t key;
         int32_t lookup;
     };
-    for (const Case& c : {Case{"FunctionData", 775, 775}, Case{"Fix", 786, 786}, Case{"GameState", 888, 888},
-                          Case{"Body", 946, 946}, Case{"FunctionData::and", 5, 775}, Case{"IgmBloodRitual", 442, 923},
-                          Case{"BtAttackInstance", 640, 982}, Case{"AssetRef_s<TextureProxy>", 772, 772},
-                          Case{"PlayerFrameInputs_s", 928, 928}, Case{"VideoSubTitle::RegionEnum", 1192, 1192},
-                          Case{"DicoList<DataEnum_s, Fix>", 795, 795}, Case{"AnimatedSprite", 932, 932},
-                          Case{"PickupInstance", 566, 932}}) {
+    for (const Case& c :
+         {Case{"FunctionData", 775, 775}, Case{"Fix", 786, 786}, Case{"GameState", 888, 888},
+          Case{"Body", 946, 946}, Case{"FunctionData::and", 5, 775}, Case{"IgmBloodRitual", 442, 923},
+          Case{"BtAttackInstance", 640, 982}, Case{"AssetRef_s<TextureProxy>", 772, 772},
+          Case{"PlayerFrameInputs_s", 928, 928}, Case{"VideoSubTitle::RegionEnum", 1192, 1192},
+          Case{"DicoList<DataEnum_s, Fix>", 795, 795}, Case{"AnimatedSprite", 932, 932},
+          Case{"PickupInstance", 566, 932}}) {
         EXPECT_EQ(model_keys::key_of_name(c.name), c.key) << c.name;
         EXPECT_EQ(model_keys::row_of_key(c.key)->lookup_key, c.lookup) << c.name;
     }
@@ -86,6 +87,11 @@ TEST(KeyedModel, KeyedReadDispatchesAndChecksTheInstanceFirst) {
     auto c = SM::Deserialize(0, Object(), r0).as<FunctionData_count_ennemies>();
     ASSERT_TRUE(c);
     EXPECT_EQ(c->count, 4);
+    // With an existing instance: that same instance, read into.
+    wire::ProtoReader r0b(own);
+    c->count = 1;
+    EXPECT_EQ(SM::Deserialize(0, Object::box(c), r0b).as<FunctionData_count_ennemies>().get(), c.get());
+    EXPECT_EQ(c->count, 4);
 
     // Key 775 with an instance of the announced subtype: that instance, read into.
     auto and_ = CommonLib::make<FunctionData_and>();
@@ -98,7 +104,8 @@ TEST(KeyedModel, KeyedReadDispatchesAndChecksTheInstanceFirst) {
 
     // Key 5 refuses an instance of a sibling before reading anything.
     wire::ProtoReader r2(msg);
-    EXPECT_THROW(SM::Deserialize(5, Object::box(CommonLib::make<FunctionData_or>()), r2), CommonLib::InvalidCastException);
+    EXPECT_THROW(SM::Deserialize(5, Object::box(CommonLib::make<FunctionData_or>()), r2),
+                 CommonLib::InvalidCastException);
     EXPECT_EQ(r2.position(), 0);
 
     // An empty message under the abstract root's key cannot create an instance.
@@ -146,8 +153,8 @@ TEST(KeyedModel, ValueKeysReturnANewBoxAndNeverWriteTheGivenOne) {
 TEST(KeyedModel, EnumerationBoxesAcceptIntegersAndOtherEnumerations) {
     const TypeInfo* t = type_info_of<GapEnum>();
     const Bytes b{0x0D};
-    for (const Object& given : {Object(), Object::box_value(GapEnum::fourteen), Object::box_value(FlagEnum::b),
-                                Object::box_value(int32_t{77})}) {
+    for (const Object& given : {Object(), Object::box_value(GapEnum::fourteen),
+                                Object::box_value(FlagEnum::b), Object::box_value(int32_t{77})}) {
         wire::ProtoReader r(b);
         r.SetWireType(wire::WireType::Variant);
         EXPECT_EQ(t->read(given, r).unbox<GapEnum>(), GapEnum::thirteen);
@@ -165,7 +172,8 @@ TEST(KeyedModel, EnumerationBoxesAcceptIntegersAndOtherEnumerations) {
 
 TEST(KeyedModel, RootReadChecksTheWholeStreamIsConsumed) {
     const Bytes trailing{0x3A, 0x00, 0x00, 0x08};
-    EXPECT_THROW(TypeModel::Deserialize(trailing, Object(), type_info_of<FunctionData>()), CommonLib::ProtoException);
+    EXPECT_THROW(TypeModel::Deserialize(trailing, Object(), type_info_of<FunctionData>()),
+                 CommonLib::ProtoException);
     EXPECT_THROW(TypeModel::Deserialize(trailing, Object(), nullptr), CommonLib::ArgumentNullException);
     auto clone = TypeModel::DeepClone(Object::box(CommonLib::make<FunctionData_or>())).as<FunctionData_or>();
     ASSERT_TRUE(clone);
@@ -176,8 +184,8 @@ class SaveReadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("kelvarn_save_read_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                std::to_string(reinterpret_cast<uintptr_t>(this)));
+               ("kelvarn_save_read_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(dir_);
         reflection::set_save_folder(String(dir_.string()));
     }
@@ -213,8 +221,8 @@ TEST_F(SaveReadTest, CorruptedTailKeepsThePartlyFilledRecordAndReportsOnce) {
         String(file.string()), Object::box(CommonLib::make<FunctionData_or>()));
     EXPECT_EQ(text, "System.IO.EndOfStreamException Attempted to read past the end of the stream.");
     // A wrong instance type is never swallowed, even with a callback.
-    EXPECT_THROW(TypeModel::Deserialize(data, Object::box(CommonLib::make<Holder>()), type_info_of<FunctionData>(),
-                                        [](const String&) {}),
+    EXPECT_THROW(TypeModel::Deserialize(data, Object::box(CommonLib::make<Holder>()),
+                                        type_info_of<FunctionData>(), [](const String&) {}),
                  CommonLib::InvalidCastException);
 }
 
@@ -235,11 +243,13 @@ TEST_F(SaveReadTest, FileAndMemoryEntryPointsRoundTrip) {
                     .as<FunctionData_or>();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->weight, 40);
-    EXPECT_EQ(reflection::bin_deserialize(bytes, type_info_of<FunctionData>()).as<FunctionData_or>()->weight, 40);
+    EXPECT_EQ(reflection::bin_deserialize(bytes, type_info_of<FunctionData>()).as<FunctionData_or>()->weight,
+              40);
     EXPECT_THROW(reflection::bin_deserialize(Array<uint8_t>(), type_info_of<FunctionData>()),
                  CommonLib::ArgumentNullException);
     EXPECT_THROW(reflection::bin_serialize(nullptr, Object::box(or_)), CommonLib::ArgumentNullException);
-    EXPECT_THROW(reflection::bin_serialize_to_file(String(), Object::box(or_)), CommonLib::ArgumentNullException);
+    EXPECT_THROW(reflection::bin_serialize_to_file(String(), Object::box(or_)),
+                 CommonLib::ArgumentNullException);
     EXPECT_THROW(reflection::bin_serialize_to_memory(Object::box(CommonLib::make<Holder>())),
                  CommonLib::InvalidOperationException);
 }

@@ -21,6 +21,8 @@ TEST(TypeNames, NestedAndGenericNamesFollowTheDataFileForms) {
     EXPECT_EQ(reflection::get_full_name_without_namespace(box, true, false), "Fixtures..Box_s<Int32>");
     EXPECT_EQ(reflection::get_display_name(box), "<Int32>");
     EXPECT_EQ(reflection::get_display_name(nullptr), "null");
+    EXPECT_EQ(reflection::get_display_name(type_info_of<Blob>()), "Soft blob");
+    EXPECT_EQ(reflection::get_display_name(type_info_of<Star>()), "Star");
     EXPECT_EQ(reflection::get_nice_full_name(box), "StoneFinchGames.TheGame.Fixtures..Box_s <System.Int32>");
     EXPECT_EQ(box->key_name(), "Fixtures::Box_s<Int32>");
     EXPECT_EQ(type_info_of<FunctionData_and>()->key_name(), "FunctionData::and");
@@ -28,7 +30,8 @@ TEST(TypeNames, NestedAndGenericNamesFollowTheDataFileForms) {
 
 TEST(TypeLookup, ByNameTopmostBaseAndInstantiableClasses) {
     EXPECT_EQ(reflection::get_type_by_full_name_without_namespace("Fixtures..Star"), type_info_of<Star>());
-    EXPECT_EQ(reflection::get_type_by_full_name("StoneFinchGames.TheGame.Fixtures+Star"), type_info_of<Star>());
+    EXPECT_EQ(reflection::get_type_by_full_name("StoneFinchGames.TheGame.Fixtures+Star"),
+              type_info_of<Star>());
     EXPECT_EQ(reflection::get_type_by_full_name("Fixtures+Star"), nullptr);
     try {
         reflection::get_type_by_full_name_without_namespace("Fixtures..Nope");
@@ -67,6 +70,12 @@ TEST(MemberTables, VisitorAndRunTimeViewListBaseMembersFirst) {
     id->set(&s, std::any(int32_t{8}));
     EXPECT_EQ(s.id, 8);
     EXPECT_EQ(view.find("missing"), nullptr);
+
+    const auto& twice = std::get<0>(CommonLib::RecordTraits<Holder>::members);
+    static_assert(std::remove_cvref_t<decltype(twice)>::has_storage);
+    Holder direct;
+    direct.*twice.storage = 5;
+    EXPECT_EQ(twice.get(direct), 5);
 
     const auto& hv = CommonLib::record_view<Holder>();
     EXPECT_STREQ(hv.members[0].name, "Twice");
