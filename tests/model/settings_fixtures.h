@@ -74,6 +74,15 @@ public:
     int32_t last = 2;
 };
 
+class BaseOptions {
+public:
+    int32_t shared = 1;
+};
+class ExtraOptions : public BaseOptions {
+public:
+    int32_t extra = 2;
+};
+
 }  // namespace StoneFinchGames::TheGame::settings_fixtures
 
 namespace StoneFinchGames::CommonLib {
@@ -138,6 +147,21 @@ struct RecordTraits<TheGame::settings_fixtures::WithAbsentText> : RecordDefaults
     static constexpr const char* full_name = "StoneFinchGames.TheGame.WithAbsentText";
     static constexpr auto members =
         std::make_tuple(field(1, "first", &T::first), field(2, "name", &T::name), field(3, "last", &T::last));
+};
+
+template <>
+struct RecordTraits<TheGame::settings_fixtures::BaseOptions> : RecordDefaults {
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.BaseOptions";
+    static constexpr auto members =
+        std::make_tuple(field(1, "shared", &TheGame::settings_fixtures::BaseOptions::shared));
+};
+
+template <>
+struct RecordTraits<TheGame::settings_fixtures::ExtraOptions> : RecordDefaults {
+    using base = TheGame::settings_fixtures::BaseOptions;
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.ExtraOptions";
+    static constexpr auto members =
+        std::make_tuple(field(1, "extra", &TheGame::settings_fixtures::ExtraOptions::extra));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -209,6 +209,16 @@ TEST_F(SettingsFile, LaterLineWinsAndValueRecordRootIsReplacedByItsLines) {
     EXPECT_EQ(w.height, 720);
 }
 
+TEST_F(SettingsFile, DerivedRecordWritesItsOwnFieldsBeforeItsBasesAndReadsBoth) {
+    serialize(std::make_shared<ExtraOptions>(), path("extra.txt"), true);
+    EXPECT_EQ(read_file("extra.txt"), "extra: 2\nshared: 1\n");
+    write_file("extra.txt", "shared: 5\nextra: 6\n");
+    auto o = std::make_shared<ExtraOptions>();
+    deserialize(o, path("extra.txt"));
+    EXPECT_EQ(o->shared, 5);
+    EXPECT_EQ(o->extra, 6);
+}
+
 TEST_F(SettingsFile, MissingFileLeavesTheObjectAndSaysSo) {
     auto s = std::make_shared<TestSettings>();
     deserialize(s, path("none.txt"));
