@@ -96,7 +96,7 @@ struct ptr_target<std::shared_ptr<T>> {
     using type = T;
 };
 
-// Finds the registered subtype S of the family below Top that is the exact run-time type of p.
+// Finds, among S and its registered subtypes, the exact run-time type of p; out receives p as that type.
 template <class S, class B>
 bool find_runtime_record(const Ptr<B>& p, std::any& out, const ValueOps** ops) {
     bool found = false;
