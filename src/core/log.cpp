@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -29,13 +30,13 @@ std::shared_ptr<const ListenerChain> g_chain;
 std::mutex g_markers_mutex;
 std::vector<std::pair<String, int32_t>> g_line_number_by_file;
 
-int g_console_colours = -1;  // -1: decide from the terminal on first use
+std::atomic<int> g_console_colours{-1};  // -1: decide from the terminal on first use
 
 bool console_colours_enabled() {
-    int v = __atomic_load_n(&g_console_colours, __ATOMIC_ACQUIRE);
+    int v = g_console_colours.load();
     if (v < 0) {
         v = isatty(STDOUT_FILENO) ? 1 : 0;
-        __atomic_store_n(&g_console_colours, v, __ATOMIC_RELEASE);
+        g_console_colours.store(v);
     }
     return v != 0;
 }
@@ -113,7 +114,7 @@ std::vector<String> get_log_lines() {
 }
 
 void log_set_console_colours(bool enabled) {
-    __atomic_store_n(&g_console_colours, enabled ? 1 : 0, __ATOMIC_RELEASE);
+    g_console_colours.store(enabled ? 1 : 0);
 }
 
 void log_reset() {

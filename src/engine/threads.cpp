@@ -109,7 +109,8 @@ void set_crash_report_hook(CrashReportHook hook) {
 void set_as_main_thread() {
     t_is_main_thread = true;
     t_thread_name = "main";
-    set_os_thread_name("main");
+    // The system name of the main thread is the process's own name (what process lists show), so it
+    // keeps it; "main" is the name this program knows it by.
 }
 
 bool is_main_thread() {

@@ -115,6 +115,27 @@ TEST_F(ThreadsResident, FinishedOrRemovedThreadsDoNotBlockShutdown) {
     removed->Join();
 }
 
+TEST_F(ThreadsResident, WorkersMayUnregisterThemselvesWhileShutdownWaits) {
+    std::vector<Ptr<Thread>> workers;
+    for (int i = 0; i < 4; ++i) {
+        auto ready = std::make_shared<std::atomic<bool>>(false);
+        auto self = std::make_shared<Ptr<Thread>>();
+        auto t = utils::start_resident_thread(
+            [ready, self] {
+                while (!ready->load()) std::this_thread::yield();
+                while (!utils::ResidentThreadsShouldTerminate()) std::this_thread::yield();
+                utils::remove_resident_thread(*self);
+            },
+            String("worker " + std::to_string(i)));
+        *self = t;
+        ready->store(true);
+        workers.push_back(t);
+    }
+    utils::shutdown_resident_threads();
+    for (auto& t : workers) t->Join();
+    EXPECT_TRUE(utils::get_resident_threads().empty());
+}
+
 TEST_F(ThreadsResident, ShutdownGivesUpOnAStuckThreadAfterTheTimeOutAndNamesIt) {
     FakeClock clock(1'000'000'000);
     std::atomic<bool> release{false};
