@@ -17,47 +17,62 @@ constexpr int32_t kBelowEdgeRaw = -6;
 constexpr int32_t kBeyondEdgeRaw = 7;
 constexpr int32_t kMaxContactResolutions = 256;
 
-FixVec2 scaled(FixVec2 p, FixVec2 s) { return {p.x * s.x, p.y * s.y}; }
+FixVec2 scaled(FixVec2 p, FixVec2 s) {
+    return {p.x * s.x, p.y * s.y};
+}
 
-// One contact resolution in the space where the ellipse is the unit circle, repeated on the corrected step
-// until nothing is met or the shared counter reaches its limit. True when the first pass met an edge.
-bool resolve_contacts(const Array<FixVec2>& points, const FixEllipse_s& e, FixVec2& step, int32_t& counter,
-                      FixVec2& normalSum) {
-    const FixVec2 inv(kOne / e.radius.x, kOne / e.radius.y);
+// One edge in the space where the ellipse is the unit circle: its scaled ends, unit normal, length and unit
+// direction. They depend only on the points and the radius, so one call computes them once.
+struct ScaledEdge {
+    FixVec2 a, b, n, u;
+    Fix length;
+    bool valid = false;  // false for two equal points: no length and no side
+};
+
+void scale_edges(const Array<FixVec2>& points, FixVec2 inv, std::vector<ScaledEdge>& edges) {
     const int32_t count = points.Length();
     const FixVec2* pts = points.data();
+    edges.resize(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        ScaledEdge& e = edges[static_cast<size_t>(i)];
+        e.a = scaled(pts[i], inv);
+        e.b = scaled(pts[i + 1 < count ? i + 1 : 0], inv);
+        const FixVec2 perp(e.b.y - e.a.y, e.a.x - e.b.x);
+        e.valid = !perp.get_IsZero();
+        if (!e.valid) continue;
+        const Fix pl = perp.get_magnitude();
+        e.n = FixVec2(perp.x / pl, perp.y / pl);
+        const FixVec2 ed = e.b - e.a;
+        e.length = ed.get_magnitude();
+        e.u = FixVec2(ed.x / e.length, ed.y / e.length);
+    }
+}
+
+// One contact resolution in unit-circle space, repeated on the corrected step until nothing is met or the
+// shared counter reaches its limit (a recursion in form, run as a loop). True when the first pass met an
+// edge.
+bool resolve_contacts(const std::vector<ScaledEdge>& edges, FixVec2 inv, const FixEllipse_s& e, FixVec2& step,
+                      int32_t& counter, FixVec2& normalSum) {
     bool met = false;
+    const FixVec2 P = scaled(e.position, inv);
     for (;;) {
-        const FixVec2 P = scaled(e.position, inv);
         const FixVec2 D = scaled(step, inv);
         const FixVec2 T = P + D;
         Fix best = Fix::MaxValue;
         bool found = false;
         FixVec2 C, N, edgeNormal;
-        FixVec2 A = scaled(pts[0], inv);
-        for (int32_t i = 0; i < count; ++i) {
-            const FixVec2 B = scaled(pts[i + 1 < count ? i + 1 : 0], inv);
-            const FixVec2 e2(B.y - A.y, A.x - B.x);
-            if (e2.get_IsZero()) {  // two equal points: the edge has no length and no side
-                A = B;
-                continue;
-            }
-            const Fix el = e2.get_magnitude();
-            const FixVec2 n(e2.x / el, e2.y / el);
-            if ((D.x * n.x + D.y * n.y).raw > 0) {
-                A = B;
-                continue;
-            }
-            const FixVec2 ed = B - A;
-            const Fix L = ed.get_magnitude();
-            const FixVec2 u(ed.x / L, ed.y / L);
-            const Fix t = u.x * (T.x - A.x) + u.y * (T.y - A.y);
+        for (const ScaledEdge& edge : edges) {
+            if (!edge.valid) continue;
+            const FixVec2 n = edge.n;
+            if ((D.x * n.x + D.y * n.y).raw > 0) continue;
+            const FixVec2 A = edge.a;
+            const Fix t = edge.u.x * (T.x - A.x) + edge.u.y * (T.y - A.y);
             FixVec2 c, cn;
-            if (t.raw < kBelowEdgeRaw || t > L + Fix(kBeyondEdgeRaw)) {
-                c = t.raw >= 0 ? B : A;
+            if (t.raw < kBelowEdgeRaw || t > edge.length + Fix(kBeyondEdgeRaw)) {
+                c = t.raw >= 0 ? edge.b : A;
                 cn = T - c;
             } else {
-                c = A + FixVec2(u.x * t, u.y * t);
+                c = A + FixVec2(edge.u.x * t, edge.u.y * t);
                 cn = n;
             }
             const Fix d = (T - c).get_magnitude_can_be_zero();
@@ -68,7 +83,6 @@ bool resolve_contacts(const Array<FixVec2>& points, const FixEllipse_s& e, FixVe
                 edgeNormal = n;
                 found = true;
             }
-            A = B;
         }
         if (!found) return met;
 
@@ -100,12 +114,13 @@ Zone_s::Zone_s(const Rect_s& rect) {
     const float h = rect.height * 0.5f;
     const float x = rect.x;
     const float y = rect.y;
-    pointArray = Array<FixVec2>{FixVec2(Vec2(x - w, y - h)), FixVec2(Vec2(x - w, y + h)), FixVec2(Vec2(x + w, y + h)),
-                                FixVec2(Vec2(x + w, y - h))};
+    pointArray = Array<FixVec2>{FixVec2(Vec2(x - w, y - h)), FixVec2(Vec2(x - w, y + h)),
+                                FixVec2(Vec2(x + w, y + h)), FixVec2(Vec2(x + w, y - h))};
 }
 
 FixVec2 Zone_s::point_at(int32_t i) const {
     const int32_t count = pointArray.Length();
+    if (count == 0) throw_index_out_of_range();  // a zone without points has no point to give
     return pointArray[wrap::add(i, count) % count];
 }
 
@@ -114,7 +129,8 @@ Zone_s Zone_s::create_clone() const {
     return Zone_s(Array<FixVec2>::from(pointArray.begin(), pointArray.end()));
 }
 
-bool Zone_s::simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacement, FixVec2& normal) const {
+bool Zone_s::simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacement,
+                                FixVec2& normal) const {
     normal = FixVec2::zero;
     const FixVec2 movement = displacement;
     if (pointArray.length_or_zero() == 0 || movement.get_IsZero()) return false;
@@ -128,8 +144,11 @@ bool Zone_s::simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displ
     FixVec2 step(movement.x / nf, movement.y / nf);
     displacement = FixVec2::zero;
     int32_t counter = 0;
+    const FixVec2 inv(kOne / ellipse.radius.x, kOne / ellipse.radius.y);
+    thread_local std::vector<ScaledEdge> edges;  // scratch, reused by every call on this thread
+    scale_edges(pointArray, inv, edges);
     for (int32_t i = 0; i < n; ++i) {
-        const bool met = resolve_contacts(pointArray, ellipse, step, counter, normal);
+        const bool met = resolve_contacts(edges, inv, ellipse, step, counter, normal);
         displacement += step;
         ellipse.position += step;
         if (met) {
@@ -170,7 +189,8 @@ Zone_s Zone_s::get_inverted() const {
 }
 
 void Zone_s::add_potential_collision_lines(SegmentList& lineList, const FixBoundingBox2d_s& bb, uint32_t uid,
-                                           int32_t zoneId, FixVec2 offset, bool inverseNormals, bool flipX) const {
+                                           int32_t zoneId, FixVec2 offset, bool inverseNormals,
+                                           bool flipX) const {
     const int32_t count = pointArray.length_or_zero();
     if (count == 0) return;
     const FixVec2 scale(flipX ? -kOne : kOne, kOne);
@@ -179,8 +199,8 @@ void Zone_s::add_potential_collision_lines(SegmentList& lineList, const FixBound
         const FixVec2 a = pointArray[i] * scale + offset;
         const FixVec2 b = pointArray[(i + 1) % count] * scale + offset;
         if (a == b) continue;
-        if (!(bb.min.x <= Fix::Max(a.x, b.x) && bb.min.y <= Fix::Max(a.y, b.y) && Fix::Min(a.x, b.x) <= bb.max.x &&
-              Fix::Min(a.y, b.y) <= bb.max.y))
+        if (!(bb.min.x <= Fix::Max(a.x, b.x) && bb.min.y <= Fix::Max(a.y, b.y) &&
+              Fix::Min(a.x, b.x) <= bb.max.x && Fix::Min(a.y, b.y) <= bb.max.y))
             continue;
         const FixVec2 v1 = reverse ? b : a;
         const FixVec2 v2 = reverse ? a : b;

@@ -5,10 +5,18 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix F(int32_t n) { return Fix::from_int(n); }
-Fix R(int32_t raw) { return Fix(raw); }
-FixVec2 V(int32_t x, int32_t y) { return {F(x), F(y)}; }
-FixBoundingBox2d_s B(int32_t x0, int32_t y0, int32_t x1, int32_t y1) { return {V(x0, y0), V(x1, y1)}; }
+Fix F(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+FixVec2 V(int32_t x, int32_t y) {
+    return {F(x), F(y)};
+}
+FixBoundingBox2d_s B(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    return {V(x0, y0), V(x1, y1)};
+}
 }  // namespace
 
 TEST(FixBox, HalvingRoundsTowardPlusInfinity) {
@@ -55,7 +63,7 @@ TEST(FixBox, CornersAndMirror) {
 
 TEST(FixBox, LineInsideSamplesTheSegment) {
     const FixBoundingBox2d_s b = B(0, 0, 2, 2);
-    EXPECT_TRUE(b.is_line_inside(V(-5, 1), V(5, 1)));   // through the middle, both ends outside
+    EXPECT_TRUE(b.is_line_inside(V(-5, 1), V(5, 1)));    // through the middle, both ends outside
     EXPECT_FALSE(b.is_line_inside(V(-5, 5), V(-5, 5)));  // equal ends outside
     EXPECT_TRUE(b.is_line_inside(V(1, 1), V(9, 9)));     // one end inside
     EXPECT_FALSE(b.is_line_inside(V(-5, 3), V(5, 3)));   // passes above

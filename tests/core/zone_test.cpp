@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "core/exceptions.h"
 #include "core/zone.h"
 
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix F(int32_t n) { return Fix::from_int(n); }
-Fix R(int32_t raw) { return Fix(raw); }
-FixVec2 V(int32_t x, int32_t y) { return {F(x), F(y)}; }
-double D(Fix f) { return static_cast<double>(f); }
+Fix F(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+FixVec2 V(int32_t x, int32_t y) {
+    return {F(x), F(y)};
+}
+double D(Fix f) {
+    return static_cast<double>(f);
+}
 const FixEllipse_s kUnitCircle(V(0, 0), V(1, 1));
 }  // namespace
 
@@ -30,8 +39,9 @@ TEST(Zone, PointInsideEdgeRules) {
         FixVec2 p;
         bool inside;
     };
-    for (const Case c : {Case{V(0, 0), true}, Case{V(1, 0), true}, Case{V(-1, 0), false}, Case{V(0, 1), true},
-                         Case{V(0, -1), false}, Case{V(1, 1), true}, Case{V(-1, -1), false}, Case{V(2, 0), false}}) {
+    for (const Case c :
+         {Case{V(0, 0), true}, Case{V(1, 0), true}, Case{V(-1, 0), false}, Case{V(0, 1), true},
+          Case{V(0, -1), false}, Case{V(1, 1), true}, Case{V(-1, -1), false}, Case{V(2, 0), false}}) {
         EXPECT_EQ(z.is_point_inside(c.p), c.inside) << D(c.p.x) << " " << D(c.p.y);
     }
     // The winding test does not depend on the direction of the points.
@@ -52,7 +62,8 @@ TEST(Zone, AbsentPointsAreEmpty) {
     EXPECT_FALSE(z.simulate_collision(kUnitCircle, d, n));
     EXPECT_EQ(d, V(1, 0));
     SegmentList lines;
-    z.add_potential_collision_lines(lines, FixBoundingBox2d_s(V(-9, -9), V(9, 9)), 1, 2, FixVec2::zero, false, false);
+    z.add_potential_collision_lines(lines, FixBoundingBox2d_s(V(-9, -9), V(9, 9)), 1, 2, FixVec2::zero, false,
+                                    false);
     EXPECT_EQ(lines.Count(), 0);
     EXPECT_EQ(z.get_triangulated().Length(), 0);
     EXPECT_TRUE(Zone_s(Array<FixVec2>{V(1, 1)}).IsEmpty());
@@ -64,6 +75,9 @@ TEST(Zone, PointAtIsCyclic) {
     EXPECT_EQ(z.point_at(4), V(-1, -1));
     EXPECT_EQ(z.point_at(-4), V(-1, -1));
     EXPECT_EQ(z.point_at(5), V(-1, 1));
+    // Outside the contract the operation stops with an index error instead of reading elsewhere.
+    EXPECT_THROW(z.point_at(-9), IndexOutOfRangeException);
+    EXPECT_THROW(Zone_s(Array<FixVec2>::New(0)).point_at(0), IndexOutOfRangeException);
 }
 
 TEST(Zone, EllipseStopsAtTheWallOfAWalkableArea) {
@@ -141,7 +155,8 @@ TEST(Zone, CollisionLinesMirrorAndReverse) {
     EXPECT_EQ(both.Array()[1].v1, V(1, 1));
     EXPECT_EQ(both.Array()[1].v2, V(0, 1));
     SegmentList none;
-    z.add_potential_collision_lines(none, FixBoundingBox2d_s(V(5, 5), V(6, 6)), 0, 0, FixVec2::zero, false, false);
+    z.add_potential_collision_lines(none, FixBoundingBox2d_s(V(5, 5), V(6, 6)), 0, 0, FixVec2::zero, false,
+                                    false);
     EXPECT_EQ(none.Count(), 0);
 }
 
