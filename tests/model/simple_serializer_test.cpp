@@ -127,6 +127,16 @@ TEST_F(SettingsFile, EveryWrittenValueReadsBackIntoAFreshObject) {
     EXPECT_TRUE(console_.empty());
 }
 
+TEST_F(SettingsFile, TextIsWrittenWithItsSpacesAndReadBackTrimmed) {
+    auto s = std::make_shared<TestSettings>();
+    s->playerName = String(" Ann ");
+    serialize(s, path("Config.txt"), true);
+    EXPECT_NE(read_file("Config.txt").find("\nplayerName:  Ann \n"), std::string::npos);
+    auto r = std::make_shared<TestSettings>();
+    deserialize(r, path("Config.txt"));
+    EXPECT_EQ(r->playerName, "Ann");
+}
+
 TEST_F(SettingsFile, LinesChangeOnlyWhatTheyNameWhenTheyConvert) {
     EXPECT_TRUE(apply("isFullScreen: true")->isFullScreen);
     EXPECT_TRUE(apply("isFullScreen:TRUE")->isFullScreen);
