@@ -25,6 +25,10 @@
 //   static constexpr int32_t copy_index;    // copy/equality registration index, -1 for none
 //   using type_arguments = std::tuple<A, B>; // a generic instance: full_name is its definition ("Name`2")
 //   static Ptr<T> create();                 // factory when the parameterless constructor is not enough
+//   static constexpr auto public_fields = std::make_tuple(field(0, "name", &T::name), ...);
+//                                           // every public per-object field, tagged or not, in
+//                                           // declaration order (the settings file walks these); the
+//                                           // default is the tagged members that are fields
 //   static constexpr const char* display_name;  // the type's display name (DisplayName/Tag attribute)
 #include <any>
 #include <array>
@@ -240,6 +244,10 @@ concept RepeatedType = requires {
     typename RepeatedTraits<C>::element_type;
 };
 
+struct ValueOps;  // core/value_ops.h
+template <class V>
+const ValueOps* value_ops();
+
 // Run-time view of a table, for reflection, value paths, the settings file and dumps.
 struct MemberView {
     int32_t tag = 0;
@@ -250,11 +258,22 @@ struct MemberView {
     const std::type_info* declaring = nullptr;     // the record type that declares it
     std::any (*get)(const void* owner) = nullptr;  // owner: the record viewed (the T of record_view<T>)
     void (*set)(void* owner, const std::any& value) = nullptr;  // bad_any_cast for a value of another type
+    const ValueOps* (*ops)() = nullptr;  // operations on a value of the member's type
 };
 
 struct RecordView {
     const char* full_name = "";
     std::vector<MemberView> members;  // base members first
+    // The public per-object fields, tagged or not, for the settings file: the type's own in declaration
+    // order, then its bases'. A type lists them as `public_fields` in its table; without that list they
+    // are the tagged members that are fields.
+    std::vector<MemberView> public_fields;
+
+    const MemberView* find_public_field(std::string_view name) const {
+        for (const auto& m : public_fields)
+            if (name == m.name) return &m;
+        return nullptr;
+    }
 
     const MemberView* find(std::string_view name) const {
         const MemberView* found = nullptr;  // a later member of the same name hides an earlier one
@@ -264,10 +283,20 @@ struct RecordView {
     }
 };
 
+template <class T>
+concept HasPublicFieldList = requires { RecordTraits<T>::public_fields; };
+
 namespace detail {
-template <class T, class Owner, size_t I>
+// The tagged members (Public false) or the public fields (Public true) of Owner's own table.
+template <class Owner, bool Public>
+constexpr const auto& member_list() {
+    if constexpr (Public && HasPublicFieldList<Owner>) return RecordTraits<Owner>::public_fields;
+    else return RecordTraits<Owner>::members;
+}
+
+template <class T, class Owner, size_t I, bool Public = false>
 MemberView make_member_view() {
-    const auto& m = std::get<I>(RecordTraits<Owner>::members);
+    const auto& m = std::get<I>(member_list<Owner, Public>());
     using D = std::remove_cvref_t<decltype(m)>;
     using V = typename D::value_type;
     MemberView v;
@@ -277,12 +306,13 @@ MemberView make_member_view() {
     v.is_property = D::is_property;
     v.type = &typeid(V);
     v.declaring = &typeid(Owner);
+    v.ops = &value_ops<V>;
     v.get = [](const void* o) -> std::any {
-        const auto& d = std::get<I>(RecordTraits<Owner>::members);
+        const auto& d = std::get<I>(member_list<Owner, Public>());
         return std::any(V(d.get(static_cast<const Owner&>(*static_cast<const T*>(o)))));
     };
     v.set = [](void* o, const std::any& value) {
-        const auto& d = std::get<I>(RecordTraits<Owner>::members);
+        const auto& d = std::get<I>(member_list<Owner, Public>());
         d.set(static_cast<Owner&>(*static_cast<T*>(o)), std::any_cast<V>(value));
     };
     return v;
@@ -297,6 +327,22 @@ void append_all_member_views(std::vector<MemberView>& out) {
         append_all_member_views<T, record_base_t<Owner>>(out);
     append_member_views<T, Owner>(out, std::make_index_sequence<own_member_count<Owner>()>());
 }
+template <class T, class Owner, size_t... I>
+void append_public_field_views(std::vector<MemberView>& out, std::index_sequence<I...>) {
+    [[maybe_unused]] auto add = [&](auto index) {
+        constexpr size_t K = decltype(index)::value;
+        using D = std::remove_cvref_t<decltype(std::get<K>(member_list<Owner, true>()))>;
+        if constexpr (!D::is_property) out.push_back(make_member_view<T, Owner, K, true>());
+    };
+    (add(std::integral_constant<size_t, I>{}), ...);
+}
+template <class T, class Owner>
+void append_all_public_field_views(std::vector<MemberView>& out) {
+    constexpr size_t n = std::tuple_size_v<std::remove_cvref_t<decltype(member_list<Owner, true>())>>;
+    append_public_field_views<T, Owner>(out, std::make_index_sequence<n>());
+    if constexpr (!std::is_void_v<record_base_t<Owner>>)
+        append_all_public_field_views<T, record_base_t<Owner>>(out);
+}
 }  // namespace detail
 
 template <Record T>
@@ -305,9 +351,12 @@ const RecordView& record_view() {
         RecordView v;
         v.full_name = RecordTraits<T>::full_name;
         detail::append_all_member_views<T, T>(v.members);
+        detail::append_all_public_field_views<T, T>(v.public_fields);
         return v;
     }();
     return view;
 }
 
 }  // namespace StoneFinchGames::CommonLib
+
+#include "core/value_ops.h"  // the definitions behind MemberView::ops
