@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -149,9 +151,7 @@ namespace {
 class CrashReportFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("kelvarn_crash_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  std::to_string(reinterpret_cast<uintptr_t>(this)));
+        folder = kelvarn_test::make_temp_folder("kelvarn_crash");
         std::filesystem::create_directories(folder / "Gamedumps");
         auto& s = program::crash_report_services();
         s.saveFilePath = [this](const String& name) { return String((folder.string() + "/") + name.str()); };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -183,9 +185,7 @@ TEST(KeyedModel, RootReadChecksTheWholeStreamIsConsumed) {
 class SaveReadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kelvarn_save_read_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        dir_ = kelvarn_test::make_temp_folder("kelvarn_save_read");
         std::filesystem::create_directories(dir_);
         reflection::set_save_folder(String(dir_.string()));
     }
