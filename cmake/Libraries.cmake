@@ -12,6 +12,9 @@ kelvarn_library(kelvarn_engine src/engine DEPS kelvarn_core fmt::fmt ZLIB::ZLIB 
 kelvarn_library(kelvarn_fw src/engine/fw DEPS kelvarn_engine PkgConfig::SDL2 PkgConfig::EPOXY PNG::PNG)
 kelvarn_library(kelvarn_sound src/engine/sound DEPS kelvarn_engine)
 kelvarn_library(kelvarn_model src/model DEPS kelvarn_engine)
+# The record wire reader and writer sit in their own sub-folder of the model library.
+file(GLOB _model_wire_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/model/wire/*.cpp)
+target_sources(kelvarn_model PRIVATE ${_model_wire_srcs})
 kelvarn_library(kelvarn_copy src/copy DEPS kelvarn_model)
 
 # Everything linked together: the program, the tools and the cross-folder tests use this.
@@ -59,3 +62,5 @@ if(KELVARN_BENCH)
     endforeach()
   endif()
 endif()
+
+include(cmake/BuildRevision.cmake)

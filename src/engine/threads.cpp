@@ -1,0 +1,184 @@
+#include "engine/threads.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "core/clock.h"
+#include "core/exceptions.h"
+#include "core/log.h"
+
+namespace StoneFinchGames::CommonLib {
+
+namespace {
+
+thread_local bool t_is_main_thread = false;
+thread_local String t_thread_name;
+
+std::mutex g_hook_mutex;
+utils::CrashReportHook g_crash_report_hook;
+
+std::mutex g_resident_mutex;
+std::vector<Ptr<Thread>> g_resident_threads;
+std::atomic<bool> g_should_terminate{false};
+
+void set_os_thread_name(const String& name) {
+    // The kernel keeps at most 15 bytes of a thread name.
+    std::string n = name.str().substr(0, 15);
+    pthread_setname_np(pthread_self(), n.c_str());
+}
+
+void default_crash_report(std::exception_ptr error) {
+    std::string text = "Unhandled error on thread \"" + t_thread_name.str() + "\": ";
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        text += std::string(e.TypeName()) + ": " + e.Message().str();
+    } catch (const std::exception& e) {
+        text += e.what();
+    } catch (...) {
+        text += "unknown error";
+    }
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+bool Thread::IsAlive() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return alive_;
+}
+
+void Thread::Join() const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_cv_.wait(lock, [this] { return !alive_; });
+}
+
+Ptr<Thread> make_thread_state(const String& name) {
+    return Ptr<Thread>(new Thread(name.IsNull() ? String("") : name));
+}
+
+void run_thread_body(const Ptr<Thread>& self, const std::function<void()>& body) {
+    t_thread_name = self->name_;
+    if (!self->name_.IsEmpty()) set_os_thread_name(self->name_);
+    // Number formatting and parsing in this program never depend on the C locale, so every thread is
+    // in the invariant culture without further set-up.
+    try {
+        body();
+    } catch (...) {
+        utils::CrashReportHook hook;
+        {
+            std::lock_guard<std::mutex> lock(g_hook_mutex);
+            hook = g_crash_report_hook;
+        }
+        try {
+            if (hook) hook(std::current_exception());
+            else default_crash_report(std::current_exception());
+        } catch (...) {
+            std::fprintf(stderr, "The crash report failed on thread \"%s\".\n", self->name_.c_str());
+        }
+        std::fflush(nullptr);
+        std::_Exit(utils::ErrorExitCode);
+    }
+    {
+        std::lock_guard<std::mutex> lock(self->mutex_);
+        self->alive_ = false;
+    }
+    self->finished_cv_.notify_all();
+}
+
+namespace utils {
+
+void set_crash_report_hook(CrashReportHook hook) {
+    std::lock_guard<std::mutex> lock(g_hook_mutex);
+    g_crash_report_hook = std::move(hook);
+}
+
+void set_as_main_thread() {
+    t_is_main_thread = true;
+    t_thread_name = "main";
+    set_os_thread_name("main");
+}
+
+bool is_main_thread() { return t_is_main_thread; }
+
+String get_current_thread_name() { return t_thread_name.IsNull() ? String("") : t_thread_name; }
+
+Ptr<Thread> start_thread(std::function<void()> body, const String& name) {
+    Ptr<Thread> thread = make_thread_state(name);
+    std::thread([thread, body = std::move(body)] { run_thread_body(thread, body); }).detach();
+    return thread;
+}
+
+Ptr<Thread> start_resident_thread(std::function<void()> body, const String& name) {
+    Ptr<Thread> thread = start_thread(std::move(body), name);
+    std::lock_guard<std::mutex> lock(g_resident_mutex);
+    g_resident_threads.push_back(thread);
+    return thread;
+}
+
+void remove_resident_thread(const Ptr<Thread>& thread) {
+    if (!thread) return;
+    std::lock_guard<std::mutex> lock(g_resident_mutex);
+    for (auto it = g_resident_threads.begin(); it != g_resident_threads.end(); ++it) {
+        if (*it == thread) {
+            g_resident_threads.erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<Ptr<Thread>> get_resident_threads() {
+    std::lock_guard<std::mutex> lock(g_resident_mutex);
+    return g_resident_threads;
+}
+
+bool ResidentThreadsShouldTerminate() { return g_should_terminate.load(std::memory_order_acquire); }
+
+void set_ResidentThreadsShouldTerminate(bool value) {
+    if (!value) throw InvalidOperationException("The stop request of resident threads cannot be withdrawn.");
+    g_should_terminate.store(true, std::memory_order_release);
+}
+
+void shutdown_resident_threads(const std::function<void()>& onWait) {
+    set_ResidentThreadsShouldTerminate(true);
+    const int64_t start = get_ticks();
+    for (;;) {
+        sleep_ms(100);
+        std::vector<Ptr<Thread>> threads = get_resident_threads();
+        std::vector<Ptr<Thread>> alive;
+        for (const auto& t : threads) {
+            if (t->IsAlive()) {
+                alive.push_back(t);
+                sleep_ms(100);
+            }
+        }
+        if (alive.empty()) return;
+        if (get_ticks() - start >= ResidentThreadsShutdownTimeoutSeconds * TicksPerSecond()) {
+            String names = "";
+            for (size_t i = 0; i < alive.size(); ++i)
+                names = names + (i ? ", " : "") + "\"" + alive[i]->Name() + "\"";
+            log_write_line("Thread",
+                           "Shutdown goes on without waiting longer for resident threads still running: " +
+                               names,
+                           LogImportanceEnum::error);
+            return;
+        }
+        if (onWait) onWait();
+    }
+}
+
+void reset_resident_threads_for_tests() {
+    std::lock_guard<std::mutex> lock(g_resident_mutex);
+    g_resident_threads.clear();
+    g_should_terminate.store(false);
+}
+
+}  // namespace utils
+}  // namespace StoneFinchGames::CommonLib

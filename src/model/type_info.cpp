@@ -1,0 +1,246 @@
+#include "model/type_info.h"
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "model/model_keys.h"
+#include "model/record_model.h"
+
+namespace StoneFinchGames::TheGame {
+
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::vector<const TypeInfo*> all;
+    std::unordered_map<std::type_index, const TypeInfo*> by_type;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+std::string replace_all(std::string s, std::string_view from, std::string_view to) {
+    size_t pos = 0;
+    while ((pos = s.find(from, pos)) != std::string::npos) {
+        s.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return s;
+}
+
+// The generic definition's name without its "`n" arity suffix.
+std::string strip_arity(std::string_view s) {
+    const size_t tick = s.find('`');
+    return std::string(tick == std::string_view::npos ? s : s.substr(0, tick));
+}
+}  // namespace
+
+const TypeInfo* Object::runtime_type() const {
+    if (!ptr || !type) return nullptr;
+    if (type->is_class() && type->dynamic_type) {
+        const TypeInfo* t = type_registry::find(type->dynamic_type(ptr.get()));
+        return t ? t : type;
+    }
+    return type;
+}
+
+std::vector<std::pair<int32_t, const TypeInfo*>> TypeInfo::subtypes() const {
+    std::vector<std::pair<int32_t, const TypeInfo*>> out;
+    for (const auto& [tag, fn] : subtype_fns) out.emplace_back(tag, fn());
+    return out;
+}
+
+std::vector<const TypeInfo*> TypeInfo::type_arguments() const {
+    std::vector<const TypeInfo*> out;
+    for (auto fn : type_argument_fns) out.push_back(fn());
+    return out;
+}
+
+bool TypeInfo::derives_from(const TypeInfo* other) const {
+    for (const TypeInfo* t = this; t; t = t->base())
+        if (t == other) return true;
+    return false;
+}
+
+String TypeInfo::key_name() const {
+    std::string s = replace_all(name_path.str(), "+", "::");
+    if (is_generic()) {
+        s = strip_arity(s) + "<";
+        bool first = true;
+        for (const TypeInfo* a : type_arguments()) {
+            if (!first) s += ", ";
+            first = false;
+            s += a->key_name().str();
+        }
+        s += ">";
+    }
+    return String(s);
+}
+
+int32_t TypeInfo::own_key() const { return model_keys::key_of_name(key_name().view()); }
+
+namespace type_registry {
+void add(const TypeInfo* info) {
+    auto& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.by_type.emplace(info->cpp_type, info).second) r.all.push_back(info);
+}
+const TypeInfo* find(const std::type_info& t) {
+    auto& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.by_type.find(std::type_index(t));
+    return it == r.by_type.end() ? nullptr : it->second;
+}
+std::vector<const TypeInfo*> all() {
+    auto& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.all;
+}
+}  // namespace type_registry
+
+namespace detail {
+void set_type_names(TypeInfo& info, const char* full_name) {
+    const std::string_view f(full_name);
+    size_t stop = f.find_first_of("+`");
+    if (stop == std::string_view::npos) stop = f.size();
+    const size_t dot = f.rfind('.', stop);
+    info.full_name = String(f);
+    info.namespace_name = dot == std::string_view::npos ? String("") : String(f.substr(0, dot));
+    info.name_path = String(dot == std::string_view::npos ? f : f.substr(dot + 1));
+    const std::string_view np = info.name_path.view();
+    const size_t plus = np.rfind('+');
+    info.name = String(plus == std::string_view::npos ? np : np.substr(plus + 1));
+}
+
+void throw_unbox_cast(const TypeInfo* from, const TypeInfo* to) {
+    record_io::throw_invalid_cast(from ? from->full_name : String("null"), to ? to->full_name : String("null"));
+}
+
+const TypeInfo* int32_type_info() { return primitive_type_info<int32_t>(); }
+}  // namespace detail
+
+namespace {
+template <class T>
+const TypeInfo* make_primitive(const char* full_name) {
+    static const TypeInfo* const info = [full_name] {
+        auto* i = new TypeInfo();
+        i->cpp_type = typeid(T);
+        detail::set_type_names(*i, full_name);
+        i->kind = std::is_same_v<T, String> ? TypeKind::Class : TypeKind::Primitive;
+        type_registry::add(i);
+        return i;
+    }();
+    return info;
+}
+}  // namespace
+
+template <>
+const TypeInfo* primitive_type_info<String>() { return make_primitive<String>("System.String"); }
+template <>
+const TypeInfo* primitive_type_info<int32_t>() { return make_primitive<int32_t>("System.Int32"); }
+template <>
+const TypeInfo* primitive_type_info<uint32_t>() { return make_primitive<uint32_t>("System.UInt32"); }
+template <>
+const TypeInfo* primitive_type_info<bool>() { return make_primitive<bool>("System.Boolean"); }
+template <>
+const TypeInfo* primitive_type_info<int64_t>() { return make_primitive<int64_t>("System.Int64"); }
+template <>
+const TypeInfo* primitive_type_info<uint64_t>() { return make_primitive<uint64_t>("System.UInt64"); }
+template <>
+const TypeInfo* primitive_type_info<float>() { return make_primitive<float>("System.Single"); }
+template <>
+const TypeInfo* primitive_type_info<double>() { return make_primitive<double>("System.Double"); }
+template <>
+const TypeInfo* primitive_type_info<uint8_t>() { return make_primitive<uint8_t>("System.Byte"); }
+template <>
+const TypeInfo* primitive_type_info<int16_t>() { return make_primitive<int16_t>("System.Int16"); }
+template <>
+const TypeInfo* primitive_type_info<uint16_t>() { return make_primitive<uint16_t>("System.UInt16"); }
+
+namespace reflection {
+
+std::vector<const TypeInfo*> get_all_types_array() { return type_registry::all(); }
+
+std::vector<const TypeInfo*> get_all_classes_array() {
+    std::vector<const TypeInfo*> out;
+    for (const TypeInfo* t : type_registry::all())
+        if (t->kind == TypeKind::Class && t->cpp_type != std::type_index(typeid(String))) out.push_back(t);
+    return out;
+}
+
+String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode, bool type_name_alias) {
+    std::string s = type->name_path.str();
+    if (type_name_alias) {
+        if (s == "String") s = "string";
+        else if (s == "Int32") s = "int";
+        else if (s == "UInt32") s = "uint";
+    }
+    s = replace_all(s, "+", nested_types_yaml_mode ? ".." : ".");
+    if (!type->is_generic()) return String(s);
+    std::string out = strip_arity(s) + "<";
+    bool first = true;
+    for (const TypeInfo* a : type->type_arguments()) {
+        if (!first) out += ",";
+        first = false;
+        out += get_full_name_without_namespace(a, nested_types_yaml_mode, type_name_alias).str();
+    }
+    return String(out + ">");
+}
+
+String get_nice_full_name(const TypeInfo* type) {
+    if (!type->is_generic()) return String(replace_all(type->full_name.str(), "+", ".."));
+    std::string def = type->full_name.str();
+    def = replace_all(def.substr(0, def.size() >= 2 ? def.size() - 2 : 0), "+", "..");
+    std::string out = def + " <";
+    bool first = true;
+    for (const TypeInfo* a : type->type_arguments()) {
+        if (!first) out += ", ";
+        first = false;
+        out += get_nice_full_name(a).str();
+    }
+    return String(out + ">");
+}
+
+const TypeInfo* get_type_by_full_name(const String& name) {
+    for (const TypeInfo* t : type_registry::all())
+        if (!t->is_generic() && t->full_name == name) return t;
+    return nullptr;
+}
+
+const TypeInfo* get_type_by_full_name_without_namespace(const String& name) {
+    // Built once per name on first use would need invalidation as families register; the registry is
+    // small enough to scan.
+    for (const TypeInfo* t : type_registry::all())
+        if (get_full_name_without_namespace(t, true, false) == name) return t;
+    throw CommonLib::Exception("Can not find type " + name);
+}
+
+const TypeInfo* get_topmost_base_type(const TypeInfo* type) {
+    const TypeInfo* t = type;
+    while (t && t->base() && t->base()->is_class()) t = t->base();
+    return t;
+}
+
+std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo* type) {
+    std::vector<const TypeInfo*> out;
+    for (const TypeInfo* t : get_all_classes_array())
+        if (!t->is_abstract && t->derives_from(type)) out.push_back(t);
+    return out;
+}
+
+String get_display_name(const TypeInfo* type) {
+    if (!type) return String("null");
+    if (!type->is_generic()) return type->name;
+    std::string out = "<";
+    bool first = true;
+    for (const TypeInfo* a : type->type_arguments()) {
+        if (!first) out += ",";
+        first = false;
+        out += a->name.str();
+    }
+    return String(out + ">");
+}
+
+}  // namespace reflection
+}  // namespace StoneFinchGames::TheGame

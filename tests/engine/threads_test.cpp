@@ -1,0 +1,162 @@
+#include "engine/threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/clock.h"
+#include "core/exceptions.h"
+#include "core/log.h"
+
+using namespace StoneFinchGames::CommonLib;
+
+namespace {
+
+class ThreadsResident : public ::testing::Test {
+protected:
+    void SetUp() override {
+        utils::reset_resident_threads_for_tests();
+        utils::log_reset();
+    }
+    void TearDown() override {
+        utils::reset_resident_threads_for_tests();
+        utils::log_reset();
+    }
+};
+
+void wait_until_finished(const Ptr<Thread>& t) { t->Join(); }
+
+}  // namespace
+
+TEST_F(ThreadsResident, StartThreadRunsBodyWithItsNameAndReportsLiveness) {
+    std::atomic<bool> release{false};
+    String seen_name;
+    bool seen_main = true;
+    auto t = utils::start_thread(
+        [&] {
+            seen_name = utils::get_current_thread_name();
+            seen_main = utils::is_main_thread();
+            while (!release.load()) std::this_thread::yield();
+        },
+        "worker 1");
+    EXPECT_EQ(t->Name(), "worker 1");
+    EXPECT_TRUE(t->IsAlive());
+    release = true;
+    wait_until_finished(t);
+    EXPECT_FALSE(t->IsAlive());
+    EXPECT_EQ(seen_name, "worker 1");
+    EXPECT_FALSE(seen_main);
+}
+
+TEST_F(ThreadsResident, MainThreadFlagIsPerThread) {
+    utils::set_as_main_thread();
+    EXPECT_TRUE(utils::is_main_thread());
+    EXPECT_EQ(utils::get_current_thread_name(), "main");
+    bool other = true;
+    auto t = utils::start_thread([&] { other = utils::is_main_thread(); });
+    t->Join();
+    EXPECT_FALSE(other);
+    EXPECT_EQ(t->Name(), "");
+}
+
+TEST_F(ThreadsResident, StopRequestCannotBeWithdrawn) {
+    EXPECT_FALSE(utils::ResidentThreadsShouldTerminate());
+    EXPECT_THROW(utils::set_ResidentThreadsShouldTerminate(false), InvalidOperationException);
+    utils::set_ResidentThreadsShouldTerminate(true);
+    EXPECT_TRUE(utils::ResidentThreadsShouldTerminate());
+    EXPECT_THROW(utils::set_ResidentThreadsShouldTerminate(false), InvalidOperationException);
+    EXPECT_TRUE(utils::ResidentThreadsShouldTerminate());
+}
+
+TEST_F(ThreadsResident, ShutdownWithNothingRegisteredReturnsWithoutWaiting) {
+    int waits = 0;
+    utils::shutdown_resident_threads([&] { ++waits; });
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(utils::ResidentThreadsShouldTerminate());
+}
+
+TEST_F(ThreadsResident, ShutdownWaitsForAWorkerThatStopsLater) {
+    std::atomic<bool> finished{false};
+    auto t = utils::start_resident_thread(
+        [&] {
+            while (!utils::ResidentThreadsShouldTerminate()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            finished = true;
+        },
+        "slow worker");
+    int waits = 0;
+    utils::shutdown_resident_threads([&] { ++waits; });
+    EXPECT_TRUE(finished.load());
+    EXPECT_FALSE(t->IsAlive());
+    EXPECT_GE(waits, 1);
+}
+
+TEST_F(ThreadsResident, FinishedOrRemovedThreadsDoNotBlockShutdown) {
+    auto done = utils::start_resident_thread([] {}, "done");
+    done->Join();
+    std::atomic<bool> release{false};
+    auto removed = utils::start_resident_thread([&] { while (!release.load()) std::this_thread::yield(); },
+                                                "removed");
+    utils::remove_resident_thread(removed);
+    utils::remove_resident_thread(nullptr);
+    EXPECT_EQ(utils::get_resident_threads().size(), 1u);
+    int waits = 0;
+    utils::shutdown_resident_threads([&] { ++waits; });
+    EXPECT_EQ(waits, 0);
+    release = true;
+    removed->Join();
+}
+
+TEST_F(ThreadsResident, ShutdownGivesUpOnAStuckThreadAfterTheTimeOutAndNamesIt) {
+    FakeClock clock(1'000'000'000);
+    std::atomic<bool> release{false};
+    auto stuck = utils::start_resident_thread([&] { while (!release.load()) std::this_thread::yield(); },
+                                              "stuck loader");
+    int waits = 0;
+    // Each round moves the tick counter by 4 s: the third round is past the 10 s limit.
+    utils::shutdown_resident_threads([&] {
+        ++waits;
+        clock.advance(4 * utils::TicksPerSecond());
+    });
+    EXPECT_EQ(waits, 3);
+    auto lines = utils::get_log_lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(),
+              "[Thread] Shutdown goes on without waiting longer for resident threads still running: "
+              "\"stuck loader\"");
+    EXPECT_TRUE(stuck->IsAlive());
+    release = true;
+    stuck->Join();
+}
+
+TEST(ThreadStartDeathTest, ErrorEscapingAWorkerReachesTheCrashHookAndEndsWithAFailureCode) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            utils::set_crash_report_hook([](std::exception_ptr e) {
+                try {
+                    std::rethrow_exception(e);
+                } catch (const Exception& ex) {
+                    std::fprintf(stderr, "crash report: %s %s\n", ex.TypeName(), ex.what());
+                }
+            });
+            auto t = utils::start_thread([] { throw FormatException("bad data"); }, "bad worker");
+            t->Join();  // never returns: the process ends first
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(utils::ErrorExitCode), "crash report: System.FormatException bad data");
+}
+
+TEST(ThreadStartDeathTest, WithoutAHookTheErrorIsWrittenToStandardError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto t = utils::start_thread([] { throw InvalidOperationException("oops"); }, "w");
+            t->Join();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(utils::ErrorExitCode),
+        "Unhandled error on thread \"w\": System.InvalidOperationException: oops");
+}
