@@ -340,7 +340,7 @@ void read_member(const D& d, Owner& o, ProtoReader& r) {
 
 template <Record T, size_t... I>
 void write_own_members_sorted(const T& v, ProtoWriter& w, std::index_sequence<I...>) {
-    static constexpr auto order = CommonLib::own_members_by_tag<T>();
+    [[maybe_unused]] static constexpr auto order = CommonLib::own_members_by_tag<T>();
     (write_member(std::get<order[I]>(RecordTraits<T>::members), v, w), ...);
 }
 
