@@ -16,10 +16,12 @@ kelvarn_library(kelvarn_model src/model DEPS kelvarn_engine)
 file(GLOB _model_wire_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/model/wire/*.cpp)
 target_sources(kelvarn_model PRIVATE ${_model_wire_srcs})
 kelvarn_library(kelvarn_copy src/copy DEPS kelvarn_model)
+# The asset cache reads records (model) and makes textures and shaders (framework layer).
+kelvarn_library(kelvarn_assets src/assets DEPS kelvarn_model kelvarn_fw ZLIB::ZLIB)
 
 # Everything linked together: the program, the tools and the cross-folder tests use this.
 add_library(kelvarn_all INTERFACE)
-target_link_libraries(kelvarn_all INTERFACE kelvarn_copy kelvarn_model kelvarn_sound kelvarn_fw kelvarn_engine kelvarn_core)
+target_link_libraries(kelvarn_all INTERFACE kelvarn_assets kelvarn_copy kelvarn_model kelvarn_sound kelvarn_fw kelvarn_engine kelvarn_core)
 
 # The executable.
 add_executable(kelvarn src/app/main.cpp)
@@ -47,6 +49,7 @@ if(KELVARN_TESTS)
   kelvarn_tests(test_sound engine/sound DEPS kelvarn_sound)
   kelvarn_tests(test_model model DEPS kelvarn_model)
   kelvarn_tests(test_copy copy DEPS kelvarn_copy)
+  kelvarn_tests(test_assets assets DEPS kelvarn_assets)
   kelvarn_tests(test_app app DEPS kelvarn_all)
 endif()
 
@@ -54,7 +57,7 @@ endif()
 if(KELVARN_BENCH)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
-    foreach(_folder core engine fw sound model copy)
+    foreach(_folder core engine fw sound model copy assets)
       file(GLOB _b CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/${_folder}_*.cpp)
       if(_b)
         kelvarn_bench(bench_${_folder} SOURCES ${_b} DEPS kelvarn_all)
