@@ -1,0 +1,148 @@
+#include "engine/fw/sprite_data.h"
+
+#include <gmock/gmock.h>
+
+#include "core/exceptions.h"
+#include "fw_test_support.h"
+
+namespace fwtest {
+namespace {
+
+class SpriteImages : public RecordingFixture {
+protected:
+    void SetUp() override {
+        RecordingFixture::SetUp();
+        tex = texture(64, 32);
+        fallback = texture(2, 2);
+        xna::set_texture_resolver([this](const String& p) {
+            ++resolved;
+            return p == String("tex") ? tex : nullptr;
+        });
+        xna::set_default_texture(fallback);
+    }
+    SpriteData sprite(int32_t w, int32_t h, std::vector<Rectangle> destinations, const char* path = "tex") {
+        SpriteData s;
+        s.sizeX = w;
+        s.sizeY = h;
+        s.quadArray = make<std::vector<SpriteData::Quad_s>>();
+        for (auto& d : destinations) s.quadArray->push_back({TextureRef_s{String(path)}, Rectangle(), d});
+        return s;
+    }
+    void draw(const SpriteData& s, const Matrix& projection, Vector4 margin = {}, Vector2 offset = {},
+              bool noWrap = false, Matrix cull = {}, Color tint = Color(10, 20, 30, 40)) {
+        s.draw_in_world_space(cull, projection, tint, Color(1, 2, 3, 4), Vector2(7, 8), offset, margin, noWrap, Matrix());
+    }
+    Ptr<Texture2D> tex, fallback;
+    int resolved = 0;
+};
+
+TEST_F(SpriteImages, WorldAndInnerBounds) {
+    auto s = sprite(200, 100, {{0, 0, 200, 100}});
+    EXPECT_EQ(s.get_WorldSpaceBounds(), (BoundingBox2{{-1, -0.5f}, {1, 0.5f}}));
+    EXPECT_EQ(s.get_InnerBounds(), (BoundingBox2{{-100, -50}, {100, 50}}));
+    auto part = sprite(200, 100, {{10, 20, 30, 40}, {50, 0, 10, 10}});
+    // Union (10, 0)–(60, 60): min (10 − 100, 50 − 0 − 60), max (10 − 100 + 50, 50 − 0).
+    EXPECT_EQ(part.get_InnerBounds(), (BoundingBox2{{-90, -10}, {-40, 50}}));
+    SpriteData none;
+    EXPECT_GT(none.get_InnerBounds().min.X, none.get_InnerBounds().max.X);
+    auto empty = sprite(10, 10, {});
+    EXPECT_GT(empty.get_InnerBounds().min.X, empty.get_InnerBounds().max.X);
+}
+
+TEST_F(SpriteImages, MarginRepeatsTheTextureAndPicksTheSampler) {
+    auto s = sprite(100, 100, {{0, 0, 100, 100}});  // one quad of 1 × 1 world units
+    draw(s, Matrix::Identity(), Vector4(0.5f, 0, 0.5f, 0));
+    ASSERT_EQ(xna::spriteBatch().numSprites(), 1);
+    const auto& r = xna::spriteBatch().record(0);
+    EXPECT_FLOAT_EQ(r.v[0].uv0.X, -0.5f);
+    EXPECT_FLOAT_EQ(r.v[1].uv0.X, 1.5f);
+    EXPECT_FLOAT_EQ(r.v[0].uv0.Y, 0.0f);
+    EXPECT_FLOAT_EQ(r.v[2].uv0.Y, 1.0f);
+    EXPECT_EQ(device->get_SamplerState(0), xna::linearClampV());
+}
+
+TEST_F(SpriteImages, SamplerFollowsPixelStyleWrapAndClampFlag) {
+    struct Case {
+        SpritePixelStyleEnum style;
+        Vector2 offset;
+        Vector4 margin;
+        bool noWrap;
+        Ptr<SamplerState> expected;
+    };
+    const Case cases[] = {
+        {SpritePixelStyleEnum::pixelArt, {}, {}, false, SamplerState::PointWrap()},
+        {SpritePixelStyleEnum::imperfectPixelArt, {}, {}, true, SamplerState::PointClamp()},
+        {SpritePixelStyleEnum::smooth, {1, 1}, {}, false, SamplerState::LinearWrap()},
+        {SpritePixelStyleEnum::smooth, {0, 0}, {0, 0.1f, 0, 0}, false, xna::linearClampU()},
+        {SpritePixelStyleEnum::smooth, {0.2f, 0}, {}, false, xna::linearClampV()},
+        {SpritePixelStyleEnum::smooth, {0.2f, 0.2f}, {}, true, SamplerState::LinearClamp()},
+        {SpritePixelStyleEnum::smooth, {}, {}, false, SamplerState::LinearClamp()},
+    };
+    for (auto& c : cases) {
+        SpriteData s = sprite(10, 10, {{0, 0, 10, 10}});
+        s.pixelStyle = c.style;
+        EXPECT_EQ(s.sampler_for(c.offset, c.margin, c.noWrap), c.expected) << c.expected->Name.str();
+    }
+}
+
+TEST_F(SpriteImages, ProjectedQuadCarriesColoursExtraAndCornerOrder) {
+    auto s = sprite(200, 100, {{0, 0, 200, 100}});
+    Matrix m = Matrix::CreateScale(0.5f, 0.5f, 1);
+    draw(s, m);
+    const auto& r = xna::spriteBatch().record(0);
+    // Vertex 0 is the top-left corner (−1, 0.5) scaled by one half.
+    EXPECT_EQ(r.v[0].position, Vector3(-0.5f, 0.25f, 0));
+    EXPECT_EQ(r.v[3].position, Vector3(0.5f, -0.25f, 0));
+    EXPECT_EQ(r.v[0].color0, Color(10, 20, 30, 40).PackedValue());
+    EXPECT_EQ(r.v[0].color1, Color(1, 2, 3, 4).PackedValue());
+    EXPECT_EQ(r.v[2].uv1, Vector2(7, 8));
+    EXPECT_EQ(device->get_Texture(0), tex);
+    EXPECT_EQ(xna::get_batchCount(), 1);
+}
+
+TEST_F(SpriteImages, FlatPathQueuesInWhiteWhateverTheTint) {
+    auto s = sprite(200, 100, {{0, 0, 200, 100}});
+    draw(s, Matrix());
+    const auto& r = xna::spriteBatch().record(0);
+    EXPECT_EQ(r.v[0].color0, Color::White().PackedValue());
+    EXPECT_EQ(r.v[0].position, Vector3(-1, 0.5f, 0));
+    EXPECT_EQ(r.v[3].position, Vector3(1, -0.5f, 0));
+}
+
+TEST_F(SpriteImages, QuadsOutsideTheClipSquareAreSkippedWithoutResolvingTheirTexture) {
+    auto s = sprite(100, 100, {{0, 0, 100, 100}});
+    // Moved right by 1.5 units: the box spans x 1..2, touching the clip square's edge only.
+    draw(s, Matrix::CreateTranslation(1.5f, 0, 0));
+    EXPECT_EQ(xna::spriteBatch().numSprites(), 1) << "a box touching the edge is drawn";
+    draw(s, Matrix::CreateTranslation(1.6f, 0, 0));
+    EXPECT_EQ(xna::spriteBatch().numSprites(), 1);
+    int before = resolved;
+    draw(s, Matrix::Identity(), {}, {}, false, Matrix::CreateTranslation(3, 0, 0));
+    EXPECT_EQ(resolved, before);
+    EXPECT_TRUE(s.is_culled(Matrix::CreateTranslation(3, 0, 0), Vector4()));
+    EXPECT_FALSE(s.is_culled(Matrix::CreateTranslation(3, 0, 0), Vector4(3, 0, 0, 0)));
+    EXPECT_TRUE(SpriteData().is_culled(Matrix::Identity(), Vector4()));
+}
+
+TEST_F(SpriteImages, MissingTextureFallsBackToTheDefaultInWorldSpace) {
+    auto s = sprite(10, 10, {{0, 0, 10, 10}}, "nothing");
+    draw(s, Matrix::Identity());
+    EXPECT_EQ(device->get_Texture(0), fallback);
+    EXPECT_THROW(s.gui_draw(Vector2(), Vector2(1, 1), Color::White()), InvalidOperationException);
+}
+
+TEST_F(SpriteImages, GuiDrawTruncatesEdgesSoNeighboursMeet) {
+    auto s = sprite(6, 3, {{0, 0, 3, 3}, {3, 0, 3, 3}});
+    s.gui_draw(Vector2(0, 0), Vector2(1.5f, 1.5f), Color::White());
+    ASSERT_EQ(xna::spriteBatch().numSprites(), 2);
+    const auto& a = xna::spriteBatch().record(0);
+    const auto& b = xna::spriteBatch().record(1);
+    EXPECT_EQ(a.v[1].position.X - a.v[0].position.X, 4.0f);
+    EXPECT_EQ(b.v[1].position.X - b.v[0].position.X, 5.0f);
+    EXPECT_EQ(a.v[1].position.X, 4.0f);
+    EXPECT_EQ(b.v[0].position.X, 4.0f);
+    EXPECT_EQ(xna::get_batchCount(), 2);
+}
+
+}  // namespace
+}  // namespace fwtest
