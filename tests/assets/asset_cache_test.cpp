@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_test_support.h"
+#include "assets/sample_data.h"
 
 using namespace StoneFinchGames::CommonLib;
 using namespace StoneFinchGames::CommonLib::asset_tests;
@@ -194,6 +195,26 @@ TEST_F(AssetStoreTest, SoundBanksGoToTheSoundEngineAndAreNeverStored) {
     asset_cache::unload("banks/Main", type_info_of<SoundBankDummyAsset>());
     EXPECT_EQ(calls, (std::vector<std::string>{"load banks/Main", "unload banks/Main"}));
     EXPECT_EQ(asset_cache::get_asset_count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class SampleDataTest : public AssetCacheTest {};
+
+TEST_F(SampleDataTest, TheWrittenSampleFolderLoadsItsDependenciesAndTextures) {
+    EXPECT_EQ(sample_data::write_sample_folder(String(root_.string())), 1u);
+    asset_cache::init();
+    const auto* deps = asset_cache::get_dependency_array("sample/root", type_info_of<AssetDependencyCacheData>());
+    ASSERT_NE(deps, nullptr);
+    ASSERT_EQ(deps->size(), 2u);
+    auto checker = asset_cache::get<TextureProxy>("sample/checker");
+    auto gradient = asset_cache::get<TextureProxy>("sample/gradient");
+    EXPECT_EQ(checker->get_Width(), 64);
+    EXPECT_EQ(gradient->get_XnaTexture()->Format(), StoneFinchGames::PlatformStrict::SurfaceFormat::Alpha8);
+    EXPECT_EQ(gradient->get_RamBytes(), 64 * 8);
+    EXPECT_EQ(asset_cache::get_TotalTextureMemory(), 64 * 64 * 4 + 64 * 8 * 4);
 }
 
 }  // namespace
