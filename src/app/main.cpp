@@ -1,8 +1,4 @@
 // The kelvarn program.
-#include <cstdio>
+#include "app/program.h"
 
-int main(int, char**) {
-    std::printf("Kelvarn v02\n");
-    std::fprintf(stderr, "Kelvarn cannot start yet: it has no game data (\"../data/bigfile\" is not built).\n");
-    return 1;
-}
+int main(int, char**) { return StoneFinchGames::CommonLib::program::Main(); }

@@ -12,6 +12,7 @@
 namespace StoneFinchGames::TheGame {
 
 using CommonLib::GraphicApiEnum;
+using CommonLib::Ptr;
 using CommonLib::String;
 
 class Configuration {

@@ -17,6 +17,7 @@ class LocalizationData;
 
 namespace StoneFinchGames::TheGame {
 
+using CommonLib::Ptr;
 using CommonLib::String;
 
 namespace main {

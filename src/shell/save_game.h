@@ -13,6 +13,7 @@
 
 namespace StoneFinchGames::TheGame {
 
+using CommonLib::Ptr;
 using CommonLib::String;
 
 class SaveGame {
