@@ -1,4 +1,6 @@
 // The kelvarn program.
 #include "app/program.h"
 
-int main(int, char**) { return StoneFinchGames::CommonLib::program::Main(); }
+int main(int, char**) {
+    return StoneFinchGames::CommonLib::program::Main();
+}

@@ -148,7 +148,8 @@ void install_services() {
     };
     crash.saveFilePath = [](const String& name) { return platform::get_save_file_path(name); };
     crash.writeGameDump = [](const String& crashText, String& path, String& error) {
-        const String defaultPath = get_dump_standard_path("Gamedumps/", false, true, std::nullopt, std::nullopt);
+        const String defaultPath =
+            get_dump_standard_path("Gamedumps/", false, true, std::nullopt, std::nullopt);
         return game::GameDump::inner_write_to_file(crashText, path, error, defaultPath);
     };
     utils::set_crash_report_hook([](std::exception_ptr error) { show_error_report(error); });
@@ -183,8 +184,8 @@ void startup_asset_cache() {
     if (xna::get_shouldBeFullScreen()) {
         // Bringing the window to the front is the windowing layer's own business on this platform.
     }
-    const String folder = String(
-        (fs::path(state().executableFolder.str()) / ".." / "data").lexically_normal().string());
+    const String folder =
+        String((fs::path(state().executableFolder.str()) / ".." / "data").lexically_normal().string());
     const String bigfile = String((fs::path(folder.str()) / "bigfile").string());
     if (!fs::exists(bigfile.str()))
         throw FileNotFoundException("Could not find the game data file " + String(Q) + bigfile + Q +
@@ -199,21 +200,32 @@ void startup_asset_cache() {
 
 }  // namespace
 
-bool isTarnmoor() { return state().isTarnmoor; }
-const CommandLineArgs& get_CommandLineArgs() { return state().commandLineArgs; }
-bool NoOnline() { return state().commandLineArgs.NoOnline(); }
+bool isTarnmoor() {
+    return state().isTarnmoor;
+}
+const CommandLineArgs& get_CommandLineArgs() {
+    return state().commandLineArgs;
+}
+bool NoOnline() {
+    return state().commandLineArgs.NoOnline();
+}
 bool ShouldSaveReplays() {
     // No run state exists yet, so there is no performance-report path.
     return should_save_replays(false, game::main::config() && game::main::config()->saveReplays);
 }
-InitStepEnum get_initStep() { return state().initStep; }
-int64_t get_frameCount() { return state().frameCount; }
+InitStepEnum get_initStep() {
+    return state().initStep;
+}
+int64_t get_frameCount() {
+    return state().frameCount;
+}
 
 String get_console_banner_line(int32_t bufferWidth) {
     std::string line = "Stone Finch Engine 3.00";
     const int32_t inner = bufferWidth / 2 + 12;
     if (inner > static_cast<int32_t>(line.size())) line.append(static_cast<size_t>(inner) - line.size(), ' ');
-    if (bufferWidth > static_cast<int32_t>(line.size())) line.insert(0, static_cast<size_t>(bufferWidth) - line.size(), ' ');
+    if (bufferWidth > static_cast<int32_t>(line.size()))
+        line.insert(0, static_cast<size_t>(bufferWidth) - line.size(), ' ');
     return String(line);
 }
 
@@ -300,7 +312,8 @@ void prepare_save_folder() {
     const String configPath = platform::get_save_file_path("Config.txt");
     if (!fs::exists(savePath.str())) guarded("Can not create game save.", [] { save_save_game(); });
     if (!fs::exists(configPath.str()))
-        guarded("Can not create configuration file.", [&] { game::main::config()->write_file(configPath, true); });
+        guarded("Can not create configuration file.",
+                [&] { game::main::config()->write_file(configPath, true); });
     guarded("Can not read game save.", [&] { prove_readable(savePath); });
     guarded("Can not read configuration file.", [&] { prove_readable(configPath); });
 }
@@ -317,8 +330,9 @@ void move_game_dumps(const String& saveFolder, int32_t year, int32_t month) {
         std::error_code ec;
         fs::rename(from, toFolder / from.filename(), ec);
         if (ec)
-            utils::log_write_line("File", String("Could not move the game dump " + from.string() + ": " + ec.message()),
-                                  LogImportanceEnum::warning);
+            utils::log_write_line(
+                "File", String("Could not move the game dump " + from.string() + ": " + ec.message()),
+                LogImportanceEnum::warning);
     };
     std::vector<fs::path> found;
     std::error_code ec;
@@ -332,8 +346,7 @@ void move_game_dumps(const String& saveFolder, int32_t year, int32_t month) {
         std::error_code timeError;
         const auto written = fs::last_write_time(e.path(), timeError);
         if (timeError) continue;
-        const std::time_t t =
-            std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+        const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
         std::tm local{};
         localtime_r(&t, &local);
         const int32_t fileYear = local.tm_year + 1900;
@@ -360,14 +373,14 @@ void initialize() {
     // and it is not written back over the original.
     platform::initial_load_config_and_optionaly_save(*game::main::saveGame(), *game::main::config());
     if (platform::SaveLoadIncomplete())
-        utils::log_write_line("Save", "Save.bin is not written back at start-up because it could not be read completely.",
-                              LogImportanceEnum::warning);
+        utils::log_write_line(
+            "Save", "Save.bin is not written back at start-up because it could not be read completely.",
+            LogImportanceEnum::warning);
     else
         save_save_game();
     // 7.
-    guarded("Can not initial write configuration file.", [] {
-        game::main::config()->write_file(platform::get_save_file_path("Config.txt"), true);
-    });
+    guarded("Can not initial write configuration file.",
+            [] { game::main::config()->write_file(platform::get_save_file_path("Config.txt"), true); });
     // 8–10.
     void* probe = probe_graphics_adapter();
     const game::Configuration& config = *game::main::config();
@@ -446,13 +459,14 @@ void save_save_game() {
         } catch (const xna::ProcessExitRequested&) {
             throw;
         } catch (...) {
-            const String text = "An error occured while writing the save data file " + String(Q) +
-                                platform::get_save_file_path("Save.bin") + Q +
-                                ", preventing the game to correctly launch.\n\nYou can try to:\n - Disable the " + Q +
-                                "Controller Folder Access" + Q + " in the " + Q + "Ransomware Protection" + Q +
-                                " settings.\n   You can find it under Windows Security / Virus & Threat Protection."
-                                "\n\n - Press Retry.\n\n\n" +
-                                utils::get_version_identifier(" ") + exception_details(std::current_exception());
+            const String text =
+                "An error occured while writing the save data file " + String(Q) +
+                platform::get_save_file_path("Save.bin") + Q +
+                ", preventing the game to correctly launch.\n\nYou can try to:\n - Disable the " + Q +
+                "Controller Folder Access" + Q + " in the " + Q + "Ransomware Protection" + Q +
+                " settings.\n   You can find it under Windows Security / Virus & Threat Protection."
+                "\n\n - Press Retry.\n\n\n" +
+                utils::get_version_identifier(" ") + exception_details(std::current_exception());
             bool retry = false;
             try {
                 retry = xna::show_runtime_error_can_retry("Can not write game save.", text);
@@ -472,9 +486,10 @@ void save_save_game() {
 
 String get_save_game_folder_error_text(const String& saveFolder, const std::exception_ptr& error) {
     return "An error occured while creating the game save data at " + saveFolder +
-           ", preventing the game to correctly launch.\n\nYou can try to:\n - Manually create a folder named " + Q +
-           saveFolder + Q + " and relaunch the game.\n\n - Disable the " + Q + "Controller Folder Access" + Q +
-           " in the " + Q + "Ransomware Protection" + Q +
+           ", preventing the game to correctly launch.\n\nYou can try to:\n - Manually create a folder "
+           "named " +
+           Q + saveFolder + Q + " and relaunch the game.\n\n - Disable the " + Q +
+           "Controller Folder Access" + Q + " in the " + Q + "Ransomware Protection" + Q +
            " settings.\n   You can find it under Windows Security / Virus & Threat Protection.\n\n\n" +
            utils::get_version_identifier(" ") + exception_details(error);
 }

@@ -36,10 +36,18 @@ enum class InitStepEnum : int32_t {
 constexpr const char* exitAfterFramesVariable = "KELVARN_EXIT_AFTER_FRAMES";
 
 // Build flags.
-constexpr bool IsEditor() { return false; }
-constexpr bool IsStandalone() { return true; }
-constexpr bool IsRetail() { return true; }
-constexpr bool IsDebug() { return false; }
+constexpr bool IsEditor() {
+    return false;
+}
+constexpr bool IsStandalone() {
+    return true;
+}
+constexpr bool IsRetail() {
+    return true;
+}
+constexpr bool IsDebug() {
+    return false;
+}
 bool isTarnmoor();
 
 const CommandLineArgs& get_CommandLineArgs();

@@ -30,7 +30,9 @@ void trace(const char* call) {
     state().trace.push_back(String(call));
 }
 
-bool exists(const char* name) { return std::filesystem::exists(name); }
+bool exists(const char* name) {
+    return std::filesystem::exists(name);
+}
 
 }  // namespace
 
@@ -38,19 +40,24 @@ void platform::detect_store_online() {
     trace("detect_store_online");
     PlatformStoreOnlineEnum found = PlatformStoreOnlineEnum::none;
     if (exists("steam_api64.dll"))
-        found = exists("EOSSDK-Win64-Shipping.dll") ? PlatformStoreOnlineEnum::steamEpic : PlatformStoreOnlineEnum::steam;
+        found = exists("EOSSDK-Win64-Shipping.dll") ? PlatformStoreOnlineEnum::steamEpic
+                                                    : PlatformStoreOnlineEnum::steam;
     else if (exists("Galaxy64.dll"))
-        found = exists("EOSSDK-Win64-Shipping.dll") ? PlatformStoreOnlineEnum::gogEpic : PlatformStoreOnlineEnum::gog;
+        found = exists("EOSSDK-Win64-Shipping.dll") ? PlatformStoreOnlineEnum::gogEpic
+                                                    : PlatformStoreOnlineEnum::gog;
     if (found != PlatformStoreOnlineEnum::none) {
         // The store libraries are Windows libraries: their services do not exist on this platform.
-        utils::log_write_line("Platform", "Store libraries found, but no store service exists on this platform.",
+        utils::log_write_line("Platform",
+                              "Store libraries found, but no store service exists on this platform.",
                               LogImportanceEnum::warning);
         found = PlatformStoreOnlineEnum::none;
     }
     state().store = found;
 }
 
-PlatformStoreOnlineEnum platform::get_DetectedStore() { return state().store; }
+PlatformStoreOnlineEnum platform::get_DetectedStore() {
+    return state().store;
+}
 
 bool platform::DetectedStoreIsSteam() {
     const auto s = state().store;
@@ -67,11 +74,15 @@ void platform::start_store_and_online(const String& lobbyToJoin) {
     if (!String::IsNullOrEmpty(lobbyToJoin)) state().lobbyToJoin = lobbyToJoin;
 }
 
-String platform::get_lobbyTojoinFromAcceptedInvite() { return state().lobbyToJoin; }
+String platform::get_lobbyTojoinFromAcceptedInvite() {
+    return state().lobbyToJoin;
+}
 
 void platform::receive_online_data() {}
 
-void platform::shutdown() { trace("platform shutdown"); }
+void platform::shutdown() {
+    trace("platform shutdown");
+}
 
 void platform::hide_console_window() {}
 
@@ -86,14 +97,18 @@ String platform::get_standalone_data_folder(const String& executableFolder) {
     return s.dataFolder;
 }
 
-void platform::reset_data_folder_for_tests() { state().dataFolder = String(); }
+void platform::reset_data_folder_for_tests() {
+    state().dataFolder = String();
+}
 
 std::vector<String> platform::get_call_trace() {
     std::lock_guard lock(state().mutex);
     return state().trace;
 }
 
-void online::initialize() { trace("online initialize"); }
+void online::initialize() {
+    trace("online initialize");
+}
 
 void online::shutdown() {
     trace("online shutdown");
@@ -101,8 +116,12 @@ void online::shutdown() {
     utils::set_ResidentThreadsShouldTerminate(true);
 }
 
-bool online::get_online4PEnabled() { return state().online4PEnabled; }
-void online::set_online4PEnabled(bool enabled) { state().online4PEnabled = enabled; }
+bool online::get_online4PEnabled() {
+    return state().online4PEnabled;
+}
+void online::set_online4PEnabled(bool enabled) {
+    state().online4PEnabled = enabled;
+}
 
 void playfab::init(bool analyticsAllowed) {
     trace("playfab init");
@@ -114,6 +133,8 @@ void playfab::init(bool analyticsAllowed) {
 
 void playfab::update() {}
 
-void playfab::native_playfab_shutdown() { trace("playfab shutdown"); }
+void playfab::native_playfab_shutdown() {
+    trace("playfab shutdown");
+}
 
 }  // namespace StoneFinchGames::CommonLib

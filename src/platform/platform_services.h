@@ -11,7 +11,14 @@
 namespace StoneFinchGames::CommonLib {
 
 // The store the game was started from.
-enum class PlatformStoreOnlineEnum : int32_t { uninitialized = 0, none = 1, steam = 2, gog = 3, steamEpic = 4, gogEpic = 5 };
+enum class PlatformStoreOnlineEnum : int32_t {
+    uninitialized = 0,
+    none = 1,
+    steam = 2,
+    gog = 3,
+    steamEpic = 4,
+    gogEpic = 5
+};
 
 namespace platform {
 

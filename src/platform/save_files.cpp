@@ -41,7 +41,8 @@ std::vector<uint8_t> read_all(const String& path) {
 
 void write_all(const String& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path.str(), std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (out)
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (out) out.close();
     if (!out) throw IOException("Could not write " + path);
 }
@@ -49,15 +50,19 @@ void write_all(const String& path, const std::vector<uint8_t>& bytes) {
 // Keeps an unreadable save beside the original and writes why it could not be read.
 void keep_unreadable_save(const String& savePath, const String& error) {
     try {
-        const String copy = utils::get_file_path_with_current_date(get_save_file_path("Save_unreadable_"), ".bin");
+        const String copy =
+            utils::get_file_path_with_current_date(get_save_file_path("Save_unreadable_"), ".bin");
         fs::copy_file(savePath.str(), copy.str(), fs::copy_options::overwrite_existing);
-        utils::log_write_line("Save", "The unreadable save was copied to " + copy, LogImportanceEnum::warning);
+        utils::log_write_line("Save", "The unreadable save was copied to " + copy,
+                              LogImportanceEnum::warning);
     } catch (const std::exception& e) {
-        utils::log_write_line("Save", String(std::string("Could not copy the unreadable save aside: ") + e.what()),
+        utils::log_write_line("Save",
+                              String(std::string("Could not copy the unreadable save aside: ") + e.what()),
                               LogImportanceEnum::error);
     }
     try {
-        const String text = utils::get_file_path_with_current_date(get_save_file_path("save_game_load_error_"), ".txt");
+        const String text =
+            utils::get_file_path_with_current_date(get_save_file_path("save_game_load_error_"), ".txt");
         std::ofstream out(text.str(), std::ios::binary | std::ios::trunc);
         out << error.str() << "\n";
     } catch (const std::exception&) {
@@ -80,8 +85,9 @@ String get_app_data_folder(const String& platformName) {
 }
 
 String get_save_file_path(const String& name) {
-    const String folder = join(get_app_data_folder(String(SDL_GetPlatform())),
-                               DetectedStoreIsGog() ? String("Kelvarn_SaveGame_Gog") : String("Kelvarn_SaveGame_Steam"));
+    const String folder =
+        join(get_app_data_folder(String(SDL_GetPlatform())),
+             DetectedStoreIsGog() ? String("Kelvarn_SaveGame_Gog") : String("Kelvarn_SaveGame_Steam"));
     return join(folder, name);
 }
 
@@ -114,7 +120,9 @@ void initial_load_config_and_optionaly_save(TheGame::SaveGame& save, TheGame::Co
     }
 }
 
-bool SaveLoadIncomplete() { return g_saveLoadIncomplete; }
+bool SaveLoadIncomplete() {
+    return g_saveLoadIncomplete;
+}
 
 void save_save_game(const TheGame::SaveGame* save) {
     if (!save) throw ArgumentNullException("save");

@@ -5,8 +5,8 @@
 // empty "HOME" followed by "/.local/share" (an empty "HOME" gives ".").
 //
 // Loading is careful with the save: a "Save.bin" that cannot be read completely is copied aside as
-// "Save_unreadable_<date>.bin", its error is written to "save_game_load_error_<date>.txt", play continues from
-// what was read, and `SaveLoadIncomplete` tells start-up not to write it back over the original.
+// "Save_unreadable_<date>.bin", its error is written to "save_game_load_error_<date>.txt", play continues
+// from what was read, and `SaveLoadIncomplete` tells start-up not to write it back over the original.
 #include "core/str.h"
 
 namespace StoneFinchGames::TheGame {

@@ -24,9 +24,12 @@ std::string trim(const std::string& s) {
 bool parse_bool(const std::string& text, bool& value) {
     std::string lower;
     for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (lower == "true") value = true;
-    else if (lower == "false") value = false;
-    else return false;
+    if (lower == "true")
+        value = true;
+    else if (lower == "false")
+        value = false;
+    else
+        return false;
     return true;
 }
 
@@ -41,7 +44,9 @@ bool parse_int(const std::string& text, int32_t& value) {
     return true;
 }
 
-const char* bool_text(bool b) { return b ? "True" : "False"; }
+const char* bool_text(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace
 
@@ -50,7 +55,9 @@ Ptr<Configuration>& main::config() {
     return value;
 }
 
-void Configuration::init() { main::config() = make<Configuration>(); }
+void Configuration::init() {
+    main::config() = make<Configuration>();
+}
 
 String& main::settings_file_path() {
     static String value;
@@ -92,14 +99,22 @@ void Configuration::apply_text(const String& text) {
         const std::string value = trim(line.substr(colon + 1));
         bool b = false;
         int32_t i = 0;
-        if (name == "isFullScreen" && parse_bool(value, b)) isFullScreen = b;
-        else if (name == "vSync" && parse_bool(value, b)) vSync = b;
-        else if (name == "canLoseFocus" && parse_bool(value, b)) canLoseFocus = b;
-        else if (name == "saveReplays" && parse_bool(value, b)) saveReplays = b;
-        else if (name == "allowAnalytics" && parse_bool(value, b)) allowAnalytics = b;
-        else if (name == "graphicApi" && parse_int(value, i) && i >= 0 && i <= 4) graphicApi = static_cast<GraphicApiEnum>(i);
-        else if (name == "currentLanguage") currentLanguage = String(value);
-        else if (name == "currentVoLanguage") currentVoLanguage = String(value);
+        if (name == "isFullScreen" && parse_bool(value, b))
+            isFullScreen = b;
+        else if (name == "vSync" && parse_bool(value, b))
+            vSync = b;
+        else if (name == "canLoseFocus" && parse_bool(value, b))
+            canLoseFocus = b;
+        else if (name == "saveReplays" && parse_bool(value, b))
+            saveReplays = b;
+        else if (name == "allowAnalytics" && parse_bool(value, b))
+            allowAnalytics = b;
+        else if (name == "graphicApi" && parse_int(value, i) && i >= 0 && i <= 4)
+            graphicApi = static_cast<GraphicApiEnum>(i);
+        else if (name == "currentLanguage")
+            currentLanguage = String(value);
+        else if (name == "currentVoLanguage")
+            currentVoLanguage = String(value);
     }
 }
 

@@ -28,11 +28,17 @@ void main::static_init() {
     services.currentLocalization = [] { return get_localization(); };
 }
 
-bool main::get_IsDemoMode() { return false; }
+bool main::get_IsDemoMode() {
+    return false;
+}
 
-String main::get_demo_force_language() { return String(); }
+String main::get_demo_force_language() {
+    return String();
+}
 
-void main::reset_game(bool, bool, bool, bool, bool) { ++g_resetGameCount; }
+void main::reset_game(bool, bool, bool, bool, bool) {
+    ++g_resetGameCount;
+}
 
 void main::draw(float) {
     ++g_drawCount;
@@ -40,10 +46,16 @@ void main::draw(float) {
         device->Clear(PlatformStrict::Color(0, 0, 0, 255));
 }
 
-String main::get_game_dump_game_mode_file_string() { return String(""); }
+String main::get_game_dump_game_mode_file_string() {
+    return String("");
+}
 
-int32_t main::get_reset_game_count() { return g_resetGameCount; }
-int64_t main::get_draw_count() { return g_drawCount; }
+int32_t main::get_reset_game_count() {
+    return g_resetGameCount;
+}
+int64_t main::get_draw_count() {
+    return g_drawCount;
+}
 
 Ptr<LocalizationData> main::get_localization() {
     static const Ptr<LocalizationData> table = [] {
@@ -54,14 +66,17 @@ Ptr<LocalizationData> main::get_localization() {
     return table;
 }
 
-std::vector<AssetId_s> main::get_meta_game_config_ids() { return {}; }
+std::vector<AssetId_s> main::get_meta_game_config_ids() {
+    return {};
+}
 
 void audio::initialize(const String& dataFolder) {
     Wwise::init(dataFolder + "/sound");
     Wwise::load_bank("Init");
 }
 
-bool GameDump::inner_write_to_file(const String& crashText, String& path, String& error, const String& defaultPath) {
+bool GameDump::inner_write_to_file(const String& crashText, String& path, String& error,
+                                   const String& defaultPath) {
     try {
         if (path.IsNull()) path = defaultPath;
         std::ofstream out(path.str(), std::ios::binary | std::ios::trunc);

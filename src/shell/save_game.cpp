@@ -13,7 +13,8 @@ constexpr int32_t maximumUnlockedItems = 1'000'000;
 
 template <class T>
 void put(std::vector<uint8_t>& out, T value) {
-    for (size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
+    for (size_t i = 0; i < sizeof(T); ++i)
+        out.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
 }
 
 class Reader {
@@ -55,7 +56,8 @@ SaveGame::ReadResult SaveGame::read_bytes(const std::vector<uint8_t>& bytes) {
     ReadResult result;
     auto fail = [&](const std::string& why, size_t position) {
         result.complete = false;
-        result.error = String(why + " at byte " + std::to_string(position) + " of " + std::to_string(bytes.size()));
+        result.error =
+            String(why + " at byte " + std::to_string(position) + " of " + std::to_string(bytes.size()));
         return result;
     };
     if (bytes.size() < 4 || std::memcmp(bytes.data(), magic, 4) != 0) return fail("Not a save file", 0);
@@ -69,7 +71,8 @@ SaveGame::ReadResult SaveGame::read_bytes(const std::vector<uint8_t>& bytes) {
     playTimeFrames = frames;
     int32_t count = 0;
     if (!reader.get(count)) return fail("The save ends before its unlocked items", 4 + reader.position());
-    if (count < 0 || count > maximumUnlockedItems) return fail("Invalid unlocked item count", 4 + reader.position());
+    if (count < 0 || count > maximumUnlockedItems)
+        return fail("Invalid unlocked item count", 4 + reader.position());
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = 0;

@@ -79,13 +79,16 @@ TEST(ConsoleBanner, IsPaddedToHalfTheWidthPlusTwelveThenRightAlignedInTheBuffer)
 TEST(SaveFolderError, TextNamesTheFolderAndTheError) {
     const auto error = std::make_exception_ptr(IOException("Access denied"));
     const std::string text = program::get_save_game_folder_error_text("/home/p/.local/share/S", error).str();
-    EXPECT_EQ(text.rfind("An error occured while creating the game save data at /home/p/.local/share/S, preventing "
-                         "the game to correctly launch.\n\nYou can try to:\n - Manually create a folder named "
-                         "\"/home/p/.local/share/S\" and relaunch the game.",
-                         0),
-              0u);
-    EXPECT_NE(text.find("\nException type: IOException\nException message: Access denied\nException stack trace: \n"),
-              std::string::npos)
+    EXPECT_EQ(
+        text.rfind("An error occured while creating the game save data at /home/p/.local/share/S, preventing "
+                   "the game to correctly launch.\n\nYou can try to:\n - Manually create a folder named "
+                   "\"/home/p/.local/share/S\" and relaunch the game.",
+                   0),
+        0u);
+    EXPECT_NE(
+        text.find(
+            "\nException type: IOException\nException message: Access denied\nException stack trace: \n"),
+        std::string::npos)
         << text;
 }
 

@@ -62,8 +62,9 @@ TEST(ProgramRun, ConsoleArgumentShowsTheEngineBanner) {
     world.write_data();
     const auto console = world.run({"-console"}, 2, {{"COLUMNS", "80"}});
     EXPECT_EQ(console.exitCode, 0) << console.err;
-    EXPECT_NE(console.out.find(std::string(28, ' ') + "Stone Finch Engine 3.00" + std::string(29, ' ') + "\n"),
-              std::string::npos)
+    EXPECT_NE(
+        console.out.find(std::string(28, ' ') + "Stone Finch Engine 3.00" + std::string(29, ' ') + "\n"),
+        std::string::npos)
         << console.out;
     EXPECT_EQ(world.run({}, 2).out.find("Stone Finch Engine"), std::string::npos);
 }
@@ -73,7 +74,8 @@ TEST(ProgramRun, MissingDataStopsWithAMessageNamingTheFileAndANonZeroExitCode) {
     const auto r = world.run({}, 30);
     EXPECT_NE(r.exitCode, 0);
     const std::string bigfile = (world.root() / "data" / "bigfile").lexically_normal().string();
-    EXPECT_NE(r.err.find("Could not find the game data file \"" + bigfile + "\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Could not find the game data file \"" + bigfile + "\""), std::string::npos)
+        << r.err;
     EXPECT_EQ(r.out.find("Start-up finished."), std::string::npos);
     // The unexpected error ends in the crash report: its text and a game dump.
     EXPECT_TRUE(has_file_starting_with(world.saveFolder() / "Gamedumps", "20"));
@@ -84,7 +86,8 @@ TEST(ProgramRun, MissingDataStopsWithAMessageNamingTheFileAndANonZeroExitCode) {
             crashText = true;
             const std::string text = read_text(e.path());
             EXPECT_EQ(text.rfind("Smells like Burned Chicken!", 0), 0u);
-            EXPECT_NE(text.find("FileNotFoundException: Could not find the game data file"), std::string::npos);
+            EXPECT_NE(text.find("FileNotFoundException: Could not find the game data file"),
+                      std::string::npos);
             EXPECT_EQ(text.find("$$GAME_DUMP_MESSAGE$$"), std::string::npos);
         }
         if (name.find("_CRASH") != std::string::npos && name.ends_with(".GameDump")) dump = true;
@@ -108,7 +111,8 @@ TEST(ProgramRun, DeletedConfigurationIsRecreatedAndKeptSettingsAreReadBack) {
     ProgramWorld world;
     world.write_data();
     fs::create_directories(world.saveFolder());
-    std::ofstream(world.saveFolder() / "Config.txt") << "vSync: False\nsaveReplays: False\nunknownSetting: 3\n";
+    std::ofstream(world.saveFolder() / "Config.txt")
+        << "vSync: False\nsaveReplays: False\nunknownSetting: 3\n";
     EXPECT_EQ(world.run({}, 2).exitCode, 0);
     const std::string kept = read_text(world.saveFolder() / "Config.txt");
     EXPECT_NE(kept.find("vSync: False"), std::string::npos) << kept;
@@ -124,7 +128,8 @@ TEST(ProgramRun, ASaveThatCannotBeReadCompletelyIsKeptCopiedAsideAndNotWrittenBa
     world.write_data();
     fs::create_directories(world.saveFolder());
     // "KSAV", version 1, 500 frames, 3 unlocked items of which only one is there.
-    const std::string cut("KSAV\x01\x00\x00\x00\xF4\x01\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x07\x00\x00\x00", 24);
+    const std::string cut(
+        "KSAV\x01\x00\x00\x00\xF4\x01\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x07\x00\x00\x00", 24);
     std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary) << cut;
 
     const auto r = world.run({}, 3);

@@ -42,7 +42,9 @@ TEST(ConfigurationText, IgnoresWhatItCannotApply) {
     EXPECT_EQ(c.currentLanguage, "de");
 }
 
-std::vector<uint8_t> bytes_of(const SaveGame& s) { return s.to_bytes(); }
+std::vector<uint8_t> bytes_of(const SaveGame& s) {
+    return s.to_bytes();
+}
 
 TEST(SaveGameBytes, RoundTrip) {
     SaveGame s;
