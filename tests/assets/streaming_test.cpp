@@ -65,6 +65,13 @@ protected:
     AssetLoadingStateEnum state_of(int i) {
         return asset_cache::get_loading_state(AssetId_s(String(tex(i)), type_info_of<TextureProxy>()))->get();
     }
+    // The states of all textures and the run's trace, for failure messages.
+    std::string dump() {
+        std::string out = "states:";
+        for (int i = 29; i >= 0; --i) out += " " + std::to_string(static_cast<int>(state_of(i)));
+        for (const String& line : asset_cache::get_debugLoadingConsoleMessages()) out += "\n" + line.str();
+        return out;
+    }
     bool cached(int i) { return asset_cache::asset_exists(String(tex(i)), type_info_of<TextureProxy>()); }
 
     // Runs the main thread's steps until the run ends; returns the paths in the order the reader read them.
@@ -108,6 +115,7 @@ TEST_F(ThreadsAssetStreamingTest, EachNeededTextureIsReadOnceInPackAndPositionOr
     EXPECT_EQ(asset_cache::get_TotalTextureMemory(), 30 * 4 * 4 * 4);
     EXPECT_EQ(driver->count("CreateTexture"), 31u);
     EXPECT_EQ(asset_cache::get_TextureLoadingUsedMemory(), 0) << "every buffer came back";
+    asset_cache::update_on_main_thread(true);  // notices the ended thread
     EXPECT_FALSE(asset_cache::get_IsLoading());
     // 30 insertions, one removal and one sweep.
     EXPECT_EQ(asset_cache::get_assetByIdVersion(), before + 32);
@@ -130,7 +138,7 @@ TEST_F(ThreadsAssetStreamingTest, AnAbortMidReadLeavesUnreadTexturesNoneAndTheNe
         return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory &&
                state_of(29) == AssetLoadingStateEnum::textureWaitInMemory &&
                state_of(28) == AssetLoadingStateEnum::textureWaitInMemory;
-    }));
+    })) << dump();
 
     // One upload per step while multi-upload is off, though two textures wait.
     asset_cache::update_on_main_thread(true);
@@ -159,7 +167,7 @@ TEST_F(ThreadsAssetStreamingTest, MultiUploadEmptiesTheQueueWithinItsBudgetAndCo
     ASSERT_TRUE(wait_until([&] {
         return state_of(29) == AssetLoadingStateEnum::textureWaitInMemory &&
                state_of(28) == AssetLoadingStateEnum::textureWaitInMemory;
-    }));
+    })) << dump();
     asset_cache::canLoadMoreThanOneTexturePerFrame = true;
     asset_cache::update_on_main_thread(true);
     EXPECT_GE(driver->count("CreateTexture"), 2u);
