@@ -330,12 +330,11 @@ void GLDriver::apply_cull() {
         glDisable(GL_CULL_FACE);
         return;
     }
-    // The back buffer's window rows run upwards, which reverses the on-screen winding; render targets
-    // are drawn flipped, which keeps it.
+    // On the back buffer the on-screen winding is GL's; render targets are drawn flipped, which reverses it.
     bool cullCounterClockwise = cull_ == CullMode::CullCounterClockwiseFace;
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    glFrontFace((cullCounterClockwise == (currentTarget_ != 0)) ? GL_CCW : GL_CW);
+    glFrontFace((cullCounterClockwise == (currentTarget_ == 0)) ? GL_CCW : GL_CW);
 }
 
 void GLDriver::ApplyRasterizerState(const RasterizerState& s) {

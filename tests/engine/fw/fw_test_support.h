@@ -11,6 +11,9 @@
 
 namespace fwtest {
 
+// Keeps the loaded libraries (the GL driver) in memory until exit, for the leak checker.
+void pin_loaded_libraries();
+
 using namespace StoneFinchGames::PlatformStrict;
 using namespace StoneFinchGames::CommonLib;
 using StoneFinchGames::CommonLib::Ptr;
