@@ -72,6 +72,12 @@ protected:
         for (const String& line : asset_cache::get_debugLoadingConsoleMessages()) out += "\n" + line.str();
         return out;
     }
+    // Textures inflated and queued for upload (which ones depends on how the two inflaters interleave).
+    int waiting_for_upload() {
+        int n = 0;
+        for (int i = 0; i < 30; ++i) n += state_of(i) == AssetLoadingStateEnum::textureWaitInMemory;
+        return n;
+    }
     bool cached(int i) { return asset_cache::asset_exists(String(tex(i)), type_info_of<TextureProxy>()); }
 
     // Runs the main thread's steps until the run ends; returns the paths in the order the reader read them.
@@ -127,17 +133,15 @@ TEST_F(ThreadsAssetStreamingTest, ARunOverRootsWithoutTexturesEndsWithoutUploads
     EXPECT_EQ(driver->count("CreateTexture"), 0u);
 }
 
-// Two buffers per pool: the reader reads four textures and then waits, with two textures inflated and
-// waiting for upload and two inflaters waiting for upload buffers.
+// Two buffers per pool: the reader reads four textures (29 to 26), marks 25 and waits for a compressed
+// buffer, with two textures inflated and waiting for upload and two inflaters waiting for upload buffers.
 TEST_F(ThreadsAssetStreamingTest, AnAbortMidReadLeavesUnreadTexturesNoneAndTheNextRunCompletes) {
     StreamingSettings s = asset_cache::get_streaming_settings();
     s.buffersPerPool = 2;
     asset_cache::set_streaming_settings(s);
     asset_cache::start_background_loading(roots);
     ASSERT_TRUE(wait_until([&] {
-        return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory &&
-               state_of(29) == AssetLoadingStateEnum::textureWaitInMemory &&
-               state_of(28) == AssetLoadingStateEnum::textureWaitInMemory;
+        return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory && waiting_for_upload() == 2;
     })) << dump();
 
     // One upload per step while multi-upload is off, though two textures wait.
@@ -164,10 +168,7 @@ TEST_F(ThreadsAssetStreamingTest, MultiUploadEmptiesTheQueueWithinItsBudgetAndCo
     s.buffersPerPool = 2;
     asset_cache::set_streaming_settings(s);
     asset_cache::start_background_loading(roots);
-    ASSERT_TRUE(wait_until([&] {
-        return state_of(29) == AssetLoadingStateEnum::textureWaitInMemory &&
-               state_of(28) == AssetLoadingStateEnum::textureWaitInMemory;
-    })) << dump();
+    ASSERT_TRUE(wait_until([&] { return waiting_for_upload() == 2; })) << dump();
     asset_cache::canLoadMoreThanOneTexturePerFrame = true;
     asset_cache::update_on_main_thread(true);
     EXPECT_GE(driver->count("CreateTexture"), 2u);
