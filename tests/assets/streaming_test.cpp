@@ -204,3 +204,22 @@ TEST_F(ThreadsAssetStreamingTest, TwoThreadsAskingForTheSameTexturesLoadEachOnce
 }
 
 }  // namespace
+
+namespace {
+
+// Program exit during a stalled run: the stop request ends the reader at its next texture, and the
+// uploads run while shutdown waits keep the inflaters moving, so every thread ends.
+TEST_F(ThreadsAssetStreamingTest, ShutdownDuringAStalledRunEndsEveryStreamingThread) {
+    StreamingSettings s = asset_cache::get_streaming_settings();
+    s.buffersPerPool = 2;
+    asset_cache::set_streaming_settings(s);
+    asset_cache::start_background_loading(roots);
+    ASSERT_TRUE(wait_until([&] { return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory; })) << dump();
+    asset_cache::shutdown();
+    for (const auto& t : utils::get_resident_threads()) EXPECT_FALSE(t->IsAlive()) << t->Name().str();
+    EXPECT_LT(driver->count("CreateTexture"), 30u) << "the run stopped early";
+    EXPECT_THROW(asset_cache::get<TextureProxy>(String(tex(0))), Exception) << "the packs are closed";
+    utils::reset_resident_threads_for_tests();
+}
+
+}  // namespace
