@@ -33,7 +33,8 @@ String AssetId_s::ToString() const { return String(assetPath.str()) + ": " + typ
 
 bool AssetIdLess::operator()(const AssetId_s& a, const AssetId_s& b) const {
     if (a.assetPath.IsNull() != b.assetPath.IsNull()) return a.assetPath.IsNull();
-    const int c = String::compare_ordinal(a.assetPath, b.assetPath);
+    // Byte order of the UTF-8 texts: a total order consistent with ordinal equality, and cheap.
+    const int c = a.assetPath.str().compare(b.assetPath.str());
     if (c != 0) return c < 0;
     if (a.type == b.type) return false;
     const std::string& na = a.type ? a.type->full_name.str() : std::string();

@@ -30,7 +30,7 @@ struct AssetId_s {
     String ToString() const;
 };
 
-// A total order for ordered containers of ids: path (ordinal), then the type's full name, then identity.
+// A total order for ordered containers of ids: path (UTF-8 bytes), then the type's full name, then identity.
 struct AssetIdLess {
     bool operator()(const AssetId_s& a, const AssetId_s& b) const;
 };

@@ -31,6 +31,14 @@ public:
     virtual AssetId_s get_AssetId() const = 0;
 };
 
+// One (id, value) pair of the value paths.
+struct IdValuePair_s {
+    String id;
+    Object value;
+    IdValuePair_s() = default;
+    IdValuePair_s(String i, Object v) : id(std::move(i)), value(std::move(v)) {}
+};
+
 template <class T>
 class AssetRef_s : public IAssetRef {
 public:

@@ -5,6 +5,7 @@
 #include "assets/asset_cache.h"
 #include "assets/texture_container.h"
 #include "core/exceptions.h"
+#include "engine/fw/platform_strict.h"
 #include "core/log.h"
 #include "model/record_model.h"
 
@@ -65,8 +66,8 @@ void TextureProxy::Dispose() {
 }
 
 ShaderProxy::ShaderProxy(const String& path, std::span<const uint8_t> content) {
-    const std::string_view text(reinterpret_cast<const char*>(content.data()), content.size());
-    effect = device_for(path).CreateEffect(path, text);
+    CustomContentManager reader(device_for(path));
+    effect = reader.read_shader(path, texture_container::make_view_stream(content));
 }
 
 ShaderProxy::~ShaderProxy() = default;

@@ -65,6 +65,19 @@ protected:
     AssetLoadingStateEnum state_of(int i) {
         return asset_cache::get_loading_state(AssetId_s(String(tex(i)), type_info_of<TextureProxy>()))->get();
     }
+    // The states of all textures and the run's trace, for failure messages.
+    std::string dump() {
+        std::string out = "states:";
+        for (int i = 29; i >= 0; --i) out += " " + std::to_string(static_cast<int>(state_of(i)));
+        for (const String& line : asset_cache::get_debugLoadingConsoleMessages()) out += "\n" + line.str();
+        return out;
+    }
+    // Textures inflated and queued for upload (which ones depends on how the two inflaters interleave).
+    int waiting_for_upload() {
+        int n = 0;
+        for (int i = 0; i < 30; ++i) n += state_of(i) == AssetLoadingStateEnum::textureWaitInMemory;
+        return n;
+    }
     bool cached(int i) { return asset_cache::asset_exists(String(tex(i)), type_info_of<TextureProxy>()); }
 
     // Runs the main thread's steps until the run ends; returns the paths in the order the reader read them.
@@ -108,6 +121,7 @@ TEST_F(ThreadsAssetStreamingTest, EachNeededTextureIsReadOnceInPackAndPositionOr
     EXPECT_EQ(asset_cache::get_TotalTextureMemory(), 30 * 4 * 4 * 4);
     EXPECT_EQ(driver->count("CreateTexture"), 31u);
     EXPECT_EQ(asset_cache::get_TextureLoadingUsedMemory(), 0) << "every buffer came back";
+    asset_cache::update_on_main_thread(true);  // notices the ended thread
     EXPECT_FALSE(asset_cache::get_IsLoading());
     // 30 insertions, one removal and one sweep.
     EXPECT_EQ(asset_cache::get_assetByIdVersion(), before + 32);
@@ -119,18 +133,16 @@ TEST_F(ThreadsAssetStreamingTest, ARunOverRootsWithoutTexturesEndsWithoutUploads
     EXPECT_EQ(driver->count("CreateTexture"), 0u);
 }
 
-// Two buffers per pool: the reader reads four textures and then waits, with two textures inflated and
-// waiting for upload and two inflaters waiting for upload buffers.
+// Two buffers per pool: the reader reads four textures (29 to 26), marks 25 and waits for a compressed
+// buffer, with two textures inflated and waiting for upload and two inflaters waiting for upload buffers.
 TEST_F(ThreadsAssetStreamingTest, AnAbortMidReadLeavesUnreadTexturesNoneAndTheNextRunCompletes) {
     StreamingSettings s = asset_cache::get_streaming_settings();
     s.buffersPerPool = 2;
     asset_cache::set_streaming_settings(s);
     asset_cache::start_background_loading(roots);
     ASSERT_TRUE(wait_until([&] {
-        return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory &&
-               state_of(29) == AssetLoadingStateEnum::textureWaitInMemory &&
-               state_of(28) == AssetLoadingStateEnum::textureWaitInMemory;
-    }));
+        return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory && waiting_for_upload() == 2;
+    })) << dump();
 
     // One upload per step while multi-upload is off, though two textures wait.
     asset_cache::update_on_main_thread(true);
@@ -156,10 +168,7 @@ TEST_F(ThreadsAssetStreamingTest, MultiUploadEmptiesTheQueueWithinItsBudgetAndCo
     s.buffersPerPool = 2;
     asset_cache::set_streaming_settings(s);
     asset_cache::start_background_loading(roots);
-    ASSERT_TRUE(wait_until([&] {
-        return state_of(29) == AssetLoadingStateEnum::textureWaitInMemory &&
-               state_of(28) == AssetLoadingStateEnum::textureWaitInMemory;
-    }));
+    ASSERT_TRUE(wait_until([&] { return waiting_for_upload() == 2; })) << dump();
     asset_cache::canLoadMoreThanOneTexturePerFrame = true;
     asset_cache::update_on_main_thread(true);
     EXPECT_GE(driver->count("CreateTexture"), 2u);
@@ -192,6 +201,25 @@ TEST_F(ThreadsAssetStreamingTest, TwoThreadsAskingForTheSameTexturesLoadEachOnce
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(driver->count("CreateTexture"), 30u);
     EXPECT_EQ(asset_cache::get_TotalTextureMemory(), 30 * 64);
+}
+
+}  // namespace
+
+namespace {
+
+// Program exit during a stalled run: the stop request ends the reader at its next texture, and the
+// uploads run while shutdown waits keep the inflaters moving, so every thread ends.
+TEST_F(ThreadsAssetStreamingTest, ShutdownDuringAStalledRunEndsEveryStreamingThread) {
+    StreamingSettings s = asset_cache::get_streaming_settings();
+    s.buffersPerPool = 2;
+    asset_cache::set_streaming_settings(s);
+    asset_cache::start_background_loading(roots);
+    ASSERT_TRUE(wait_until([&] { return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory; })) << dump();
+    asset_cache::shutdown();
+    for (const auto& t : utils::get_resident_threads()) EXPECT_FALSE(t->IsAlive()) << t->Name().str();
+    EXPECT_LT(driver->count("CreateTexture"), 30u) << "the run stopped early";
+    EXPECT_THROW(asset_cache::get<TextureProxy>(String(tex(0))), Exception) << "the packs are closed";
+    utils::reset_resident_threads_for_tests();
 }
 
 }  // namespace
