@@ -8,6 +8,9 @@
 
 #include "app/program.h"
 #include "core/exceptions.h"
+#include "engine/neighbour_services.h"
+#include "engine/program_tick.h"
+#include "shell/game_shell.h"
 
 namespace {
 
@@ -90,6 +93,21 @@ TEST(SaveFolderError, TextNamesTheFolderAndTheError) {
             "\nException type: IOException\nException message: Access denied\nException stack trace: \n"),
         std::string::npos)
         << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowTitle, IsTheLocalisedGameTitleOfTheGamesTextTable) {
+    StoneFinchGames::TheGame::main::static_init();
+    String title;
+    auto& services = neighbour_services();
+    auto previous = services.setMainWindowTitle;
+    services.setMainWindowTitle = [&](const String& t) { title = t; };
+    program::set_window_title();
+    services.setMainWindowTitle = previous;
+    EXPECT_EQ(title, "Kelvarn");
 }
 
 }  // namespace
