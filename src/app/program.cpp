@@ -181,9 +181,7 @@ void* probe_graphics_adapter() {
 }
 
 void startup_asset_cache() {
-    if (xna::get_shouldBeFullScreen()) {
-        // Bringing the window to the front is the windowing layer's own business on this platform.
-    }
+    // A full-screen window is brought to the front by the windowing layer itself on this platform.
     const String folder =
         String((fs::path(state().executableFolder.str()) / ".." / "data").lexically_normal().string());
     const String bigfile = String((fs::path(folder.str()) / "bigfile").string());
@@ -473,10 +471,11 @@ void save_save_game() {
             } catch (const xna::ProcessExitRequested&) {
                 throw;
             } catch (...) {
+                // A box that fails means Exit; the text still reaches the player's terminal.
+                std::fprintf(stderr, "Can not write game save.\n%s", text.c_str());
                 retry = false;
             }
             if (!retry) {
-                std::fprintf(stderr, "Can not write game save.\n%s", text.c_str());
                 std::fflush(stderr);
                 std::exit(utils::ErrorExitCode);
             }

@@ -142,3 +142,27 @@ TEST(ProgramRun, ASaveThatCannotBeReadCompletelyIsKeptCopiedAsideAndNotWrittenBa
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgramRun, ASaveThatCannotBeWrittenOffersRetryAndExitEndsWithANonZeroExitCode) {
+    ProgramWorld world;
+    world.write_data();
+    fs::create_directories(world.saveFolder());
+    const std::string save("KSAV\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20);
+    std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary) << save;
+    std::ofstream(world.saveFolder() / "Config.txt") << "vSync: True\n";
+    // The save is written through "Save.temp.bin", which here is a folder.
+    fs::create_directories(world.saveFolder() / "Save.temp.bin" / "blocked");
+
+    const auto r = world.run({}, 5);
+    EXPECT_EQ(r.exitCode, 1);
+    // Headless, the box cannot be shown, which counts as "Exit".
+    EXPECT_NE(r.err.find("Can not write game save."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("An error occured while writing the save data file \"" +
+                         (world.saveFolder() / "Save.bin").string() + "\""),
+              std::string::npos);
+    EXPECT_EQ(read_text(world.saveFolder() / "Save.bin"), save);
+}
+
+}  // namespace
