@@ -24,8 +24,12 @@ void* operator new(size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace bench_graph {
 
@@ -77,7 +81,8 @@ template <>
 struct RecordTraits<bg::State> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Bench+State";
     static constexpr bool is_abstract = true;
-    static constexpr auto members = std::make_tuple(field(1, "frame", &bg::State::frame), field(2, "timer", &bg::State::timer));
+    static constexpr auto members =
+        std::make_tuple(field(1, "frame", &bg::State::frame), field(2, "timer", &bg::State::timer));
     static constexpr auto subtypes = std::make_tuple(subtype<bg::Walk>(10), subtype<bg::Hit>(11));
 };
 template <>
@@ -104,16 +109,16 @@ template <>
 struct RecordTraits<bg::Fighter> : RecordDefaults {
     using base = bg::Actor;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Bench+Fighter";
-    static constexpr auto members = std::make_tuple(field(1, "state", &bg::Fighter::state),
-                                                    field(2, "life", &bg::Fighter::life),
-                                                    field(3, "grounded", &bg::Fighter::grounded));
+    static constexpr auto members =
+        std::make_tuple(field(1, "state", &bg::Fighter::state), field(2, "life", &bg::Fighter::life),
+                        field(3, "grounded", &bg::Fighter::grounded));
 };
 template <>
 struct RecordTraits<bg::Level> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Bench+Level";
-    static constexpr auto members = std::make_tuple(field(1, "frame", &bg::Level::frame),
-                                                    field(2, "actors", &bg::Level::actors),
-                                                    field(3, "scores", &bg::Level::scores));
+    static constexpr auto members =
+        std::make_tuple(field(1, "frame", &bg::Level::frame), field(2, "actors", &bg::Level::actors),
+                        field(3, "scores", &bg::Level::scores));
 };
 }  // namespace StoneFinchGames::CommonLib
 
@@ -191,10 +196,14 @@ void copy_into_previous(benchmark::State& state, bool with_scores) {
 
 }  // namespace
 
-static void BM_CopyGraphIntoPreviousCopy(benchmark::State& state) { copy_into_previous(state, false); }
+static void BM_CopyGraphIntoPreviousCopy(benchmark::State& state) {
+    copy_into_previous(state, false);
+}
 BENCHMARK(BM_CopyGraphIntoPreviousCopy)->Unit(benchmark::kMicrosecond);
 
-static void BM_CopyGraphWithDictionaryIntoPreviousCopy(benchmark::State& state) { copy_into_previous(state, true); }
+static void BM_CopyGraphWithDictionaryIntoPreviousCopy(benchmark::State& state) {
+    copy_into_previous(state, true);
+}
 BENCHMARK(BM_CopyGraphWithDictionaryIntoPreviousCopy)->Unit(benchmark::kMicrosecond);
 
 // The same graph copied into nothing: every object made anew.

@@ -109,8 +109,8 @@ void BM_SpritesOpenGL(benchmark::State& state) {
             benchmark::DoNotOptimize(pixel);
         }
         state.SetItemsProcessed(state.iterations() * state.range(0));
-        state.counters["sprites_per_frame"] =
-            benchmark::Counter(double(state.iterations() * state.range(0)) / 60.0, benchmark::Counter::kIsRate);
+        state.counters["sprites_per_frame"] = benchmark::Counter(
+            double(state.iterations() * state.range(0)) / 60.0, benchmark::Counter::kIsRate);
     }
     driver.reset();
     window.reset();

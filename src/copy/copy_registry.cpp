@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "copy/generated.h"
 #include "copy/registered_types.h"
+#include "core/core_records.h"
 #include "core/exceptions.h"
 #include "core/log.h"
 #include "model/record_io.h"
@@ -27,7 +29,8 @@ String RuntimeType::ToString() const {
 
 String object_type_name(const Object& object) {
     if (!object) return String("null");
-    if (object.type->dynamic_type) return record_io::runtime_full_name(object.type->dynamic_type(object.ptr.get()));
+    if (object.type->dynamic_type)
+        return record_io::runtime_full_name(object.type->dynamic_type(object.ptr.get()));
     return object.type->full_name;
 }
 
@@ -69,8 +72,10 @@ String flattened_name(const char* full_name) {
     std::string out;
     out.reserve(rest.size() + 8);
     for (char c : rest) {
-        if (c == '+') out += "::";
-        else out += c;
+        if (c == '+')
+            out += "::";
+        else
+            out += c;
     }
     return String(out);
 }
@@ -78,7 +83,8 @@ String flattened_name(const char* full_name) {
 String check_binding(int32_t index, const TypeBinding& binding) {
     const String name = flattened_name(binding.full_name);
     if (index < 0 || index >= kRegisteredTypeCount)
-        return "copy registration index " + String(std::to_string(index)) + " of " + name + " is outside the list";
+        return "copy registration index " + String(std::to_string(index)) + " of " + name +
+               " is outside the list";
     const RegisteredTypeName& listed = registered_type_names()[static_cast<size_t>(index)];
     const std::string expected = std::string(listed.namespace_) + ".";
     if (name != listed.name || std::string_view(binding.full_name).rfind(expected, 0) != 0) {
@@ -115,7 +121,17 @@ void add_entries(const TypeBinding& binding) {
     reflection::generatedDeepCopyByType().Add(binding.type, binding.copy);
 }
 
+// The registered classes of the common library whose tables live below this library.
+void bind_library_types() {
+    static const bool bound = [] {
+        bind_types<CommonLib::RandomGenerator>();
+        return true;
+    }();
+    (void)bound;
+}
+
 void load_generated_code() {
+    bind_library_types();
     const Slots& s = slots();
     CommonLib::utils::release_assert(s.first_error.IsNull(), s.first_error);
     for (int32_t i = 0; i < kRegisteredTypeCount; ++i)

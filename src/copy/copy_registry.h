@@ -25,7 +25,9 @@ using CommonLib::Dictionary;
 struct RuntimeType {
     const std::type_info* type = nullptr;
 
-    bool operator==(const RuntimeType& o) const { return type == o.type || (type && o.type && *type == *o.type); }
+    bool operator==(const RuntimeType& o) const {
+        return type == o.type || (type && o.type && *type == *o.type);
+    }
     // By the address of the class's type descriptor: the program is linked statically, so each class has
     // one descriptor (type_info::hash_code would hash the class's mangled name on every lookup).
     int32_t GetHashCode() const {
@@ -80,9 +82,12 @@ T* as_raw(const Object& o) {
     using R = CommonLib::record_root_t<T>;
     if (!o.ptr || o.type != type_info_of<R>()) return nullptr;
     R* root = static_cast<R*>(o.ptr.get());
-    if constexpr (std::is_same_v<T, R>) return root;
-    else if (typeid(*root) == typeid(T)) return static_cast<T*>(root);
-    else return dynamic_cast<T*>(root);
+    if constexpr (std::is_same_v<T, R>)
+        return root;
+    else if (typeid(*root) == typeid(T))
+        return static_cast<T*>(root);
+    else
+        return dynamic_cast<T*>(root);
 }
 // The object as T, sharing its ownership (none for a borrowed object), or null.
 template <class T>

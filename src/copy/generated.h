@@ -67,10 +67,10 @@ void register_types() {
 
 #define KELVARN_BIND_COPY_TYPES_CAT2(a, b) a##b
 #define KELVARN_BIND_COPY_TYPES_CAT(a, b) KELVARN_BIND_COPY_TYPES_CAT2(a, b)
-#define KELVARN_BIND_COPY_TYPES(...)                                           \
-    namespace {                                                                \
+#define KELVARN_BIND_COPY_TYPES(...)                                             \
+    namespace {                                                                  \
     const bool KELVARN_BIND_COPY_TYPES_CAT(kelvarn_copy_bound_, __LINE__) = [] { \
-        ::StoneFinchGames::TheGame::generated::bind_types<__VA_ARGS__>();      \
-        return true;                                                           \
-    }();                                                                       \
+        ::StoneFinchGames::TheGame::generated::bind_types<__VA_ARGS__>();        \
+        return true;                                                             \
+    }();                                                                         \
     }

@@ -84,9 +84,12 @@ concept PlainValue = !Record<T> && !std::is_same_v<T, String> && !record_io::is_
 // The number of elements of an array, list or DicoList, 0 for a null one.
 template <class C>
 int32_t count_or_zero(const C& c) {
-    if constexpr (array_of<C>::value) return c.length_or_zero();
-    else if constexpr (dico_list_of<C>::value) return c ? c->Count() : 0;
-    else return c.count_or_zero();
+    if constexpr (array_of<C>::value)
+        return c.length_or_zero();
+    else if constexpr (dico_list_of<C>::value)
+        return c ? c->Count() : 0;
+    else
+        return c.count_or_zero();
 }
 
 template <Record T>
@@ -120,8 +123,9 @@ private:
         return p;
     }
 };
-#define KELVARN_COPY_PATH_GUARD(object, operation) \
-    ::StoneFinchGames::TheGame::copy_kinds::PathGuard kelvarn_path_guard_((object), (operation), typeid(*(object)))
+#define KELVARN_COPY_PATH_GUARD(object, operation)                                               \
+    ::StoneFinchGames::TheGame::copy_kinds::PathGuard kelvarn_path_guard_((object), (operation), \
+                                                                          typeid(*(object)))
 #else
 #define KELVARN_COPY_PATH_GUARD(object, operation) static_cast<void>(0)
 #endif

@@ -42,13 +42,18 @@ bool visit_runtime_class(const T& obj, F&& f) {
 
 template <class V>
 bool is_null_or_empty(const V& v) {
-    if constexpr (std::is_same_v<V, String>) return v.IsNull() || v.Length() == 0;
-    else if constexpr (copy_kinds::ClassRecordPtr<V>) return !v;
-    else if constexpr (copy_kinds::array_of<V>::value) return v.length_or_zero() == 0;
+    if constexpr (std::is_same_v<V, String>)
+        return v.IsNull() || v.Length() == 0;
+    else if constexpr (copy_kinds::ClassRecordPtr<V>)
+        return !v;
+    else if constexpr (copy_kinds::array_of<V>::value)
+        return v.length_or_zero() == 0;
     else if constexpr (copy_kinds::list_of<V>::value || copy_kinds::dictionary_of<V>::value)
         return v.count_or_zero() == 0;
-    else if constexpr (copy_kinds::dico_list_of<V>::value) return !v || v->Count() == 0;
-    else return false;
+    else if constexpr (copy_kinds::dico_list_of<V>::value)
+        return !v || v->Count() == 0;
+    else
+        return false;
 }
 
 }  // namespace detail
@@ -170,7 +175,8 @@ bool deep_equals(const V& a, const V& b, bool yaml = false) {
             CommonLib::for_each_member<S>([&](const auto& d) {
                 if (!equal || (yaml && (d.flags & CommonLib::member_yaml) == 0)) return;
                 using Owner = typename std::remove_cvref_t<decltype(d)>::owner_type;
-                equal = deep_equals(d.get(static_cast<const Owner&>(sa)), d.get(static_cast<const Owner&>(sb)));
+                equal =
+                    deep_equals(d.get(static_cast<const Owner&>(sa)), d.get(static_cast<const Owner&>(sb)));
             });
         });
         if (!known) record_io::throw_unexpected_subtype(typeid(*a));

@@ -65,6 +65,7 @@ KELVARN_VALUE_TABLE(FixModifier_s, field(1, "modification", &FixModifier_s::modi
 template <>
 struct RecordTraits<RandomGenerator> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.RandomGenerator";
+    static constexpr int32_t copy_index = 44;
     static constexpr auto members = std::make_tuple(field(1, "inext", &RandomGenerator::inext),
                                                     field(2, "inextp", &RandomGenerator::inextp),
                                                     field(3, "seedArray", &RandomGenerator::seedArray));

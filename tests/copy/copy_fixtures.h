@@ -87,7 +87,7 @@ public:
     List<SavedFunction_s> saved;
     CommonLib::AssetRef_s<CharacterState> music;
     float gravity = 0;
-    int32_t kept = 0;  // in the record, but not copied or compared
+    int32_t kept = 0;      // in the record, but not copied or compared
     int32_t _scratch = 0;  // outside the record
 
     int32_t get_Level() const { return level_; }
@@ -123,15 +123,18 @@ template <>
 struct RecordTraits<cf::Point_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.CopyFixtures+Point_s";
-    static constexpr auto members = std::make_tuple(field(1, "x", &cf::Point_s::x), field(2, "y", &cf::Point_s::y));
+    static constexpr auto members =
+        std::make_tuple(field(1, "x", &cf::Point_s::x), field(2, "y", &cf::Point_s::y));
 };
 template <>
 struct RecordTraits<cf::SavedFunction_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.CopyFixtures+SavedFunction_s";
-    static constexpr auto members = std::make_tuple(
-        field(1, "function", &cf::SavedFunction_s::function), field(2, "displayText", &cf::SavedFunction_s::displayText),
-        field(3, "marks", &cf::SavedFunction_s::marks), field(4, "repeatable", &cf::SavedFunction_s::repeatable));
+    static constexpr auto members =
+        std::make_tuple(field(1, "function", &cf::SavedFunction_s::function),
+                        field(2, "displayText", &cf::SavedFunction_s::displayText),
+                        field(3, "marks", &cf::SavedFunction_s::marks),
+                        field(4, "repeatable", &cf::SavedFunction_s::repeatable));
 };
 template <>
 struct RecordTraits<cf::CharacterState> : RecordDefaults {
@@ -162,8 +165,8 @@ struct RecordTraits<cf::Body> : RecordDefaults {
     static constexpr auto members =
         std::make_tuple(field(1, "uid", &cf::Body::uid), field(2, "name", &cf::Body::name),
                         field(3, "position", &cf::Body::position), field(4, "boxes", &cf::Body::boxes));
-    static constexpr auto subtypes = std::make_tuple(subtype<cf::Character>(10), subtype<cf::Destroyable>(11),
-                                                     subtype<cf::LooseBody>(12));
+    static constexpr auto subtypes =
+        std::make_tuple(subtype<cf::Character>(10), subtype<cf::Destroyable>(11), subtype<cf::LooseBody>(12));
 };
 template <>
 struct RecordTraits<cf::Character> : RecordDefaults {
@@ -178,7 +181,7 @@ struct RecordTraits<cf::Destroyable> : RecordDefaults {
     using base = cf::Body;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Destroyable";
     static constexpr int32_t copy_index = 191;
-    static constexpr auto members = std::make_tuple(field(1, "hp", &cf::Destroyable::hp));
+    static constexpr auto members = std::make_tuple(field(1, "hp", &cf::Destroyable::hp, member_none));
 };
 template <>
 struct RecordTraits<cf::LooseBody> : RecordDefaults {
@@ -209,7 +212,8 @@ struct RecordTraits<cf::Catalog> : RecordDefaults {
 template <>
 struct RecordTraits<cf::Link> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.CopyFixtures+Link";
-    static constexpr auto members = std::make_tuple(field(1, "next", &cf::Link::next), field(2, "value", &cf::Link::value));
+    static constexpr auto members =
+        std::make_tuple(field(1, "next", &cf::Link::next), field(2, "value", &cf::Link::value));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -85,7 +85,9 @@ void expect_copy_property(const Ptr<T>& source, Ptr<T> previous, const std::func
     Ptr<T> copy = generated::deep_copy<T>(source, std::move(previous));
     ASSERT_TRUE(copy);
     ASSERT_NE(copy.get(), source.get());
-    if (reusable) EXPECT_EQ(copy.get(), previous_object) << "a destination of the source's class is reused";
+    if (reusable) {
+        EXPECT_EQ(copy.get(), previous_object) << "a destination of the source's class is reused";
+    }
     EXPECT_EQ(typeid(*copy), typeid(*source));
     EXPECT_TRUE(generated::deep_equals<T>(source, copy));
     EXPECT_EQ(record_bytes(copy), before);
@@ -93,7 +95,8 @@ void expect_copy_property(const Ptr<T>& source, Ptr<T> previous, const std::func
     std::set<const void*> in_source, in_copy;
     detail::collect_shared(source, in_source);
     detail::collect_shared(copy, in_copy);
-    for (const void* p : in_copy) EXPECT_EQ(in_source.count(p), 0u) << "the copy shares an object with the source";
+    for (const void* p : in_copy)
+        EXPECT_EQ(in_source.count(p), 0u) << "the copy shares an object with the source";
 
     // A second copy into the same destination keeps it and changes nothing.
     Ptr<T> again = generated::deep_copy<T>(source, copy);

@@ -38,19 +38,25 @@ TEST(RegisteredTypes, ListHoldsEveryClassOnceInRegistrationOrder) {
 }
 
 TEST(RegisteredTypes, FlattenedNamesJoinNestedClasses) {
-    EXPECT_EQ(generated::flattened_name("StoneFinchGames.TheGame.CharacterData+Hit"), String("CharacterData::Hit"));
-    EXPECT_EQ(generated::flattened_name("StoneFinchGames.CommonLib.online+PlayerSlot"), String("online::PlayerSlot"));
+    EXPECT_EQ(generated::flattened_name("StoneFinchGames.TheGame.CharacterData+Hit"),
+              String("CharacterData::Hit"));
+    EXPECT_EQ(generated::flattened_name("StoneFinchGames.CommonLib.online+PlayerSlot"),
+              String("online::PlayerSlot"));
     EXPECT_EQ(generated::flattened_name("StoneFinchGames.TheGame.GameState"), String("GameState"));
 }
 
 TEST_F(CopyRegistry, HoldsExactlyTheBoundClassesInListOrder) {
-    const std::vector<std::string> expected = {
-        "StoneFinchGames.TheGame.LevelState",     "StoneFinchGames.TheGame.Character",
-        "StoneFinchGames.TheGame.CharacterState", "StoneFinchGames.TheGame.Body",
-        "StoneFinchGames.TheGame.Destroyable",    "StoneFinchGames.TheGame.Jump",
-        "StoneFinchGames.TheGame.StandWalk"};
+    const std::vector<std::string> expected = {"StoneFinchGames.CommonLib.RandomGenerator",
+                                               "StoneFinchGames.TheGame.LevelState",
+                                               "StoneFinchGames.TheGame.Character",
+                                               "StoneFinchGames.TheGame.CharacterState",
+                                               "StoneFinchGames.TheGame.Body",
+                                               "StoneFinchGames.TheGame.Destroyable",
+                                               "StoneFinchGames.TheGame.Jump",
+                                               "StoneFinchGames.TheGame.StandWalk"};
     std::vector<std::string> equals_keys, copy_keys;
-    for (const auto& kv : reflection::generatedDeepEqualsByType()) equals_keys.push_back(kv.Key.ToString().str());
+    for (const auto& kv : reflection::generatedDeepEqualsByType())
+        equals_keys.push_back(kv.Key.ToString().str());
     for (const auto& kv : reflection::generatedDeepCopyByType()) copy_keys.push_back(kv.Key.ToString().str());
     EXPECT_EQ(equals_keys, expected);
     EXPECT_EQ(copy_keys, expected);
@@ -63,7 +69,8 @@ TEST_F(CopyRegistry, SecondLoadFailsWithDuplicateKeyAndKeepsTheEntries) {
         FAIL() << "no error";
     } catch (const CommonLib::ArgumentException& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "An item with the same key has already been added. Key: StoneFinchGames.TheGame.LevelState");
+                  "An item with the same key has already been added. Key: "
+                  "StoneFinchGames.CommonLib.RandomGenerator");
     }
     EXPECT_EQ(reflection::generatedDeepCopyByType().Count(), before);
     EXPECT_EQ(reflection::generatedDeepEqualsByType().Count(), before);
@@ -87,8 +94,9 @@ TEST_F(CopyRegistry, EqualsAdapterPassesNullsAndRefusesOtherClasses) {
     try {
         adapter(body, level);
     } catch (const CommonLib::InvalidCastException& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to cast object of type 'StoneFinchGames.TheGame.Character' to type "
-                                         "'StoneFinchGames.TheGame.LevelState'.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to cast object of type 'StoneFinchGames.TheGame.Character' to type "
+                  "'StoneFinchGames.TheGame.LevelState'.");
     }
 }
 

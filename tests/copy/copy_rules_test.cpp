@@ -3,6 +3,7 @@
 #include "copy/copy_fixtures.h"
 #include "copy/copy_property.h"
 #include "copy/generated.h"
+#include "copy/reflection_deep.h"
 
 namespace StoneFinchGames::TheGame {
 namespace {
@@ -68,13 +69,14 @@ TEST_F(DeepCopy, LevelCopiedIntoPreviousCopyHasTheCopyProperty) {
     other->bodies.RemoveAt(0);
     other->states = Array<Ptr<CharacterState>>::New(5);
     for (Ptr<LevelState> previous : {Ptr<LevelState>(), make<LevelState>(), other}) {
-        testing::expect_copy_property<LevelState>(source, previous,
-                                                  [](LevelState& c) { c.bodies[0]->name = String("changed"); });
+        testing::expect_copy_property<LevelState>(
+            source, previous, [](LevelState& c) { c.bodies[0]->name = String("changed"); });
     }
     testing::expect_copy_property<LevelState>(source, make_level(), [](LevelState& c) {
         std::dynamic_pointer_cast<Character>(c.focus)->state->frame = 99;
     });
-    testing::expect_copy_property<LevelState>(source, make_level(), [](LevelState& c) { c.counters[String("a")].Add(4); });
+    testing::expect_copy_property<LevelState>(source, make_level(),
+                                              [](LevelState& c) { c.counters[String("a")].Add(4); });
 }
 
 TEST_F(DeepCopy, NullSourceGivesNullAndLeavesTheDestinationAlone) {
@@ -231,7 +233,8 @@ TEST_F(DeepCopy, UnregisteredSubtypeStopsWithKeyNotFoundAfterEarlierMembers) {
         FAIL() << "no error";
     } catch (const CommonLib::KeyNotFoundException& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "The given key 'StoneFinchGames.TheGame.CopyFixtures+LooseBody' was not present in the dictionary.");
+                  "The given key 'StoneFinchGames.TheGame.CopyFixtures+LooseBody' was not present in the "
+                  "dictionary.");
     }
     EXPECT_EQ(dst->get_Level(), 4);
     EXPECT_EQ(dst->frame, 120);
@@ -245,9 +248,11 @@ TEST_F(DeepCopy, ValueRecordsAreRebuilt) {
     const auto function = dst->saved[0].function;
     const auto marks = dst->saved[0].marks;
     deep_copy<LevelState>(src, dst);
-    EXPECT_NE(dst->saved[0].function.get(), function.get()) << "objects inside a value record are new every copy";
+    EXPECT_NE(dst->saved[0].function.get(), function.get())
+        << "objects inside a value record are new every copy";
     EXPECT_FALSE(dst->saved[0].marks.same(marks));
-    EXPECT_EQ(dst->saved[0].displayText.identity(), src->saved[0].displayText.identity()) << "texts are shared";
+    EXPECT_EQ(dst->saved[0].displayText.identity(), src->saved[0].displayText.identity())
+        << "texts are shared";
 }
 
 TEST_F(DeepCopy, AssetReferenceKeepsOnlyItsPath) {
@@ -338,6 +343,29 @@ TEST_F(DeepCopy, CycleInTheSourceIsAnErrorNotEndlessRecursion) {
     EXPECT_NO_THROW(deep_copy<Link>(a, nullptr)) << "the guard unwinds after an error";
 }
 #endif
+
+}  // namespace
+}  // namespace StoneFinchGames::TheGame
+
+namespace StoneFinchGames::TheGame {
+namespace {
+
+TEST(DeepCopyLibrary, RandomGeneratorCopyDrawsTheSameNumbersAndKeepsItsTable) {
+    copy_fixtures::ensure_registries_loaded();
+    auto src = CommonLib::make<CommonLib::RandomGenerator>();
+    src->init(1234);
+    for (int32_t i = 0; i < 7; ++i) src->get_int();
+    auto dst = CommonLib::make<CommonLib::RandomGenerator>();
+    dst->init(99);
+    const auto table = dst->seedArray;
+    // Through the registry, as a whole-state copy reaches it.
+    reflection::deep_copy<CommonLib::RandomGenerator>(src, dst);
+    EXPECT_TRUE(dst->seedArray.same(table)) << "a table of the same length is reused";
+    for (int32_t i = 0; i < 20; ++i) EXPECT_EQ(dst->get_int(), src->get_int()) << i;
+    testing::expect_copy_property<CommonLib::RandomGenerator>(
+        src, CommonLib::make<CommonLib::RandomGenerator>(),
+        [](CommonLib::RandomGenerator& g) { g.get_int(); });
+}
 
 }  // namespace
 }  // namespace StoneFinchGames::TheGame

@@ -112,5 +112,15 @@ TEST_F(ReflectionDeep, DeepEqualsUsesTheRegistryOrTheMemberTables) {
     EXPECT_FALSE(reflection::deep_equals(x, y));
 }
 
+TEST_F(ReflectionDeep, YamlComparisonWalksOnlyTheYamlMembers) {
+    auto a = make<Destroyable>();
+    auto b = make<Destroyable>();
+    b->hp = a->hp + 1;  // not a yaml member
+    EXPECT_FALSE(reflection::deep_equals<Ptr<Body>>(a, b)) << "the registry compares every member";
+    EXPECT_TRUE(reflection::deep_equals<Ptr<Body>>(a, b, true));
+    b->uid = 3;
+    EXPECT_FALSE(reflection::deep_equals<Ptr<Body>>(a, b, true));
+}
+
 }  // namespace
 }  // namespace StoneFinchGames::TheGame
