@@ -53,6 +53,8 @@ RunResult ProgramWorld::run(const std::vector<std::string>& args, int frames,
     // the run, which leaves the leak checker with frames of an unknown module; leaks of the program's own
     // code are covered by the in-process tests.
     env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1";
+    // No desktop viewer is started for a crash text during tests: nothing is found on this search path.
+    env["PATH"] = (root_ / "bin").string();
     for (const auto& [k, v] : extraEnvironment) env[k] = v;
     std::vector<std::string> envText;
     for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
