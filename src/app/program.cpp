@@ -285,6 +285,11 @@ int Main() {
             }
         }
         show_error_report(error);
+        // Loading threads still running would outlive the state they use while the process ends.
+        try {
+            utils::shutdown_resident_threads();
+        } catch (...) {
+        }
         const std::vector<ErrorInfo> chain = get_error_chain(error);
         std::fprintf(stderr, "Kelvarn stopped after an unexpected error: %s: %s\n",
                      chain.empty() ? "Exception" : chain.front().typeName.c_str(),
