@@ -16,10 +16,21 @@ kelvarn_library(kelvarn_model src/model DEPS kelvarn_engine)
 file(GLOB _model_wire_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/model/wire/*.cpp)
 target_sources(kelvarn_model PRIVATE ${_model_wire_srcs})
 kelvarn_library(kelvarn_copy src/copy DEPS kelvarn_model)
+# The asset cache reads records (model) and makes textures and shaders (framework layer).
+kelvarn_library(kelvarn_assets src/assets DEPS kelvarn_model kelvarn_fw ZLIB::ZLIB)
+kelvarn_library(kelvarn_shell src/shell DEPS kelvarn_assets kelvarn_copy kelvarn_sound kelvarn_fw)
+kelvarn_library(kelvarn_platform src/platform DEPS kelvarn_shell PkgConfig::SDL2)
+# The program's start-up and end (src/app without main.cpp, so that tests can link it).
+file(GLOB _app_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/app/*.cpp)
+list(REMOVE_ITEM _app_srcs ${CMAKE_CURRENT_SOURCE_DIR}/src/app/main.cpp)
+add_library(kelvarn_app STATIC ${_app_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/empty.cpp)
+target_include_directories(kelvarn_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_compile_options(kelvarn_app PRIVATE ${KELVARN_WARNINGS})
+target_link_libraries(kelvarn_app PUBLIC kelvarn_platform ${CMAKE_DL_LIBS})
 
 # Everything linked together: the program, the tools and the cross-folder tests use this.
 add_library(kelvarn_all INTERFACE)
-target_link_libraries(kelvarn_all INTERFACE kelvarn_copy kelvarn_model kelvarn_sound kelvarn_fw kelvarn_engine kelvarn_core)
+target_link_libraries(kelvarn_all INTERFACE kelvarn_app kelvarn_platform kelvarn_shell kelvarn_assets kelvarn_copy kelvarn_model kelvarn_sound kelvarn_fw kelvarn_engine kelvarn_core)
 
 # The executable.
 add_executable(kelvarn src/app/main.cpp)
@@ -49,14 +60,22 @@ if(KELVARN_TESTS)
   kelvarn_tests(test_sound engine/sound DEPS kelvarn_sound)
   kelvarn_tests(test_model model DEPS kelvarn_model)
   kelvarn_tests(test_copy copy DEPS kelvarn_copy)
+  kelvarn_tests(test_assets assets DEPS kelvarn_assets)
+  kelvarn_tests(test_shell shell DEPS kelvarn_shell)
+  kelvarn_tests(test_platform platform DEPS kelvarn_platform)
   kelvarn_tests(test_app app DEPS kelvarn_all)
+  # The program tests start the built program.
+  if(TARGET test_app)
+    add_dependencies(test_app kelvarn)
+    target_compile_definitions(test_app PRIVATE KELVARN_PROGRAM_PATH="$<TARGET_FILE:kelvarn>")
+  endif()
 endif()
 
 # Benchmarks: bench/<folder>_*.cpp become bench_<folder>.
 if(KELVARN_BENCH)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
-    foreach(_folder core engine fw sound model copy)
+    foreach(_folder core engine fw sound model copy assets shell platform app)
       file(GLOB _b CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/${_folder}_*.cpp)
       if(_b)
         kelvarn_bench(bench_${_folder} SOURCES ${_b} DEPS kelvarn_all)

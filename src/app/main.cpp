@@ -1,8 +1,6 @@
 // The kelvarn program.
-#include <cstdio>
+#include "app/program.h"
 
 int main(int, char**) {
-    std::printf("Kelvarn v02\n");
-    std::fprintf(stderr, "Kelvarn cannot start yet: it has no game data (\"../data/bigfile\" is not built).\n");
-    return 1;
+    return StoneFinchGames::CommonLib::program::Main();
 }

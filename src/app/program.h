@@ -1,0 +1,87 @@
+#pragma once
+// The process entry of the game and its staged start-up, and how it ends.
+//
+// `Main` runs the synchronous start-up (culture, static state, command line, console, main thread, record
+// tables, store detection, settings, the save folder with "Gamedumps" and "Old_Gamedumps", old dumps moved,
+// "Save.bin" and "Config.txt" created when missing and proven readable, then `initialize`: store and online
+// start, settings and save loaded and written back, the graphics adapter probe, the framework game with its
+// window and device, analytics). The framework loop then calls `startup` once per frame, one step per call
+// with a 10 ms pause (asset cache, sound, background loading, texture upload), until the last step resets
+// the game and hands the frame over to the fixed-step loop (`update`).
+//
+// Exit codes: 0 after an orderly end; 1 (utils::ErrorExitCode) after a fatal start-up error (a save folder or
+// file that cannot be made or read, a graphics device that cannot be created) and after an unexpected error,
+// which first writes the crash report.
+//
+// For tests and scripted runs, the environment variable KELVARN_EXIT_AFTER_FRAMES=<n> asks the framework
+// loop to stop after n framework frames, which then ends the run as an orderly quit would.
+#include <cstdint>
+#include <exception>
+
+#include "core/str.h"
+#include "engine/command_line.h"
+
+namespace StoneFinchGames::CommonLib::program {
+
+enum class InitStepEnum : int32_t {
+    quickInit = 0,
+    assetCache = 1,
+    wwise = 2,
+    preLoading = 3,
+    loading = 4,
+    overAndOut = 5,
+    count = 6
+};
+
+constexpr const char* exitAfterFramesVariable = "KELVARN_EXIT_AFTER_FRAMES";
+
+// Build flags.
+constexpr bool IsEditor() {
+    return false;
+}
+constexpr bool IsStandalone() {
+    return true;
+}
+constexpr bool IsRetail() {
+    return true;
+}
+constexpr bool IsDebug() {
+    return false;
+}
+bool isTarnmoor();
+
+const CommandLineArgs& get_CommandLineArgs();
+bool NoOnline();
+bool ShouldSaveReplays();
+InitStepEnum get_initStep();
+// Framework frames run since the framework game was created.
+int64_t get_frameCount();
+
+// The process entry; returns the exit code.
+int Main();
+void static_init();
+void initialize();
+// The framework update operation during start-up: one step per call.
+void startup();
+// The orderly end: the framework's end-of-run operation.
+void shutdown();
+
+// Writes the save, asking the player whether to retry when it fails; "Exit" ends the process.
+void save_save_game();
+// The fatal box for the save folder and its files, then the end of the process (exit code 1).
+[[noreturn]] void show_save_game_folder_error_and_exit(const String& title, const std::exception_ptr& error);
+// The message of that box.
+String get_save_game_folder_error_text(const String& saveFolder, const std::exception_ptr& error);
+
+// The save folder, its "Gamedumps" and "Old_Gamedumps", old dumps moved, "Save.bin" and "Config.txt"
+// created when missing and proven readable (each failure: the fatal box with its title).
+void prepare_save_folder();
+// Moves "*.GameDump" files lying directly in the save folder into "Gamedumps", then those in "Gamedumps"
+// last written in a month before (year, month), local time, into "Old_Gamedumps". A file that cannot be
+// moved is logged and stays.
+void move_game_dumps(const String& saveFolder, int32_t year, int32_t month);
+
+// The engine banner line for a console buffer of the given width in columns.
+String get_console_banner_line(int32_t bufferWidth);
+
+}  // namespace StoneFinchGames::CommonLib::program
