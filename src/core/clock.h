@@ -8,7 +8,9 @@ namespace StoneFinchGames::CommonLib {
 namespace utils {
 
 // Counter frequency, fixed for the run.
-constexpr int64_t TicksPerSecond() { return 10'000'000; }
+constexpr int64_t TicksPerSecond() {
+    return 10'000'000;
+}
 
 // The current tick count (the fake clock's value while one is installed).
 int64_t get_ticks();

@@ -9,14 +9,22 @@ namespace {
 constexpr Fix kOne = Fix::One;
 
 // (v + 1) >> 1 in 64 bits.
-constexpr Fix half(Fix v) { return Fix(wrap::low32((static_cast<int64_t>(v.raw) + 1) >> 1)); }
+constexpr Fix half(Fix v) {
+    return Fix(wrap::low32((static_cast<int64_t>(v.raw) + 1) >> 1));
+}
 
-FixVec2 half2(FixVec2 v) { return {half(v.x), half(v.y)}; }
+FixVec2 half2(FixVec2 v) {
+    return {half(v.x), half(v.y)};
+}
 
-FixVec2 per_component_div(FixVec2 a, FixVec2 b) { return {a.x / b.x, a.y / b.y}; }
+FixVec2 per_component_div(FixVec2 a, FixVec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
 
 // Floor-like: 4 |n.y| > |n.x| (raws).
-bool floor_like(const FixLineSegment2d_s& s) { return s.IsVertical(); }
+bool floor_like(const FixLineSegment2d_s& s) {
+    return s.IsVertical();
+}
 
 }  // namespace
 
@@ -36,9 +44,12 @@ Fix point_segment_distance(FixVec2 p, FixVec2 a, FixVec2 b, FixVec2& n, FixVec2&
     const Fix den = ab.dot(ab);
     // A segment too short for its squared length to show has its closest point at a.
     const Fix t = den.raw == 0 ? Fix::Zero : (sp - sa).dot(ab) / den;
-    if (t.raw < 0) c = a;
-    else if (t > kOne) c = b;
-    else c = a + (b - a) * t;
+    if (t.raw < 0)
+        c = a;
+    else if (t > kOne)
+        c = b;
+    else
+        c = a + (b - a) * t;
     if (t.raw < 0 || t > kOne) {
         const FixVec2 d = p - c;
         // On the end point itself the direction is unknown: the segment normal stays.
@@ -59,7 +70,8 @@ void scale_collisions(SegmentList& lineList, FixVec2 scale) {
 }
 
 bool new_simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacement, SegmentList& lineList,
-                            const List<ContactPoint_s>& contactList, Fix noSlidingThreshold, int32_t maxIteration) {
+                            const List<ContactPoint_s>& contactList, Fix noSlidingThreshold,
+                            int32_t maxIteration) {
     if (lineList.Count() == 0 || displacement.get_IsZero()) return false;
     const FixVec2 radius = startEllipse.radius;
     // A shape with no extent on an axis has no unit-circle space: it does not collide.
@@ -91,7 +103,8 @@ bool new_simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacem
 }
 
 bool simulate_collision_internal(FixVec2 start, FixVec2& displacement, SegmentList& lineList, int32_t& iter,
-                                 const List<ContactPoint_s>& contactList, Fix noSlidingThreshold, FixVec2 toScreen) {
+                                 const List<ContactPoint_s>& contactList, Fix noSlidingThreshold,
+                                 FixVec2 toScreen) {
     // Each correction re-runs on the corrected displacement while the shared budget lasts (a recursion in
     // form, run as a loop); the answer is whether the first step met a segment.
     bool corrected = false;
@@ -158,7 +171,8 @@ bool simulate_collision_internal(FixVec2 start, FixVec2& displacement, SegmentLi
 
 bool intersect_ellipses(const FixEllipse_s& a, const FixEllipse_s& b, FixVec2* contactPoint) {
     if (contactPoint) {
-        *contactPoint = FixVec2(half(a.position.x) + half(b.position.x), half(a.position.y) + half(b.position.y));
+        *contactPoint =
+            FixVec2(half(a.position.x) + half(b.position.x), half(a.position.y) + half(b.position.y));
     }
     const Fix rx = a.radius.x + b.radius.x;
     const Fix ry = a.radius.y + b.radius.y;
@@ -173,7 +187,8 @@ bool ellipses_collision(const FixEllipse_s& a, const FixEllipse_s& b, FixVec2& d
     dispB = FixVec2::zero;
     if (squashedCircle) {
         if (!intersect_ellipses(a, b)) return false;
-        if (a.radius.x.raw == 0 || a.radius.y.raw == 0 || b.radius.x.raw == 0 || b.radius.y.raw == 0) return false;
+        if (a.radius.x.raw == 0 || a.radius.y.raw == 0 || b.radius.x.raw == 0 || b.radius.y.raw == 0)
+            return false;
         FixVec2 d = b.position - a.position;
         Fix g;
         if (d.get_IsZero()) {
@@ -183,8 +198,10 @@ bool ellipses_collision(const FixEllipse_s& a, const FixEllipse_s& b, FixVec2& d
             g = d.get_magnitude();
             d.normalize();
         }
-        const Fix ra = (per_component_div(d, a.radius).get_normalized_can_be_zero() * a.radius).get_magnitude();
-        const Fix rb = (per_component_div(d, b.radius).get_normalized_can_be_zero() * b.radius).get_magnitude();
+        const Fix ra =
+            (per_component_div(d, a.radius).get_normalized_can_be_zero() * a.radius).get_magnitude();
+        const Fix rb =
+            (per_component_div(d, b.radius).get_normalized_can_be_zero() * b.radius).get_magnitude();
         const Fix t = ra + rb - g;
         dispA = -d * t;
         dispB = d * t;
@@ -213,7 +230,8 @@ void contract_collisions(SegmentList& lineList, FixVec2 offset) {
     auto seg = [&lineList](int32_t i) -> FixLineSegment2d_s& { return lineList.Array()[i]; };
     for (int32_t i = 0; i < count; ++i) {
         const int32_t j = (i + 1) % count;
-        if (seg(i).v2 == seg(j).v1 && floor_like(seg(i)) == floor_like(seg(j))) seg(j).isContigousWithPrevious = true;
+        if (seg(i).v2 == seg(j).v1 && floor_like(seg(i)) == floor_like(seg(j)))
+            seg(j).isContigousWithPrevious = true;
     }
     for (int32_t i = 0; i < count; ++i) {
         const FixLineSegment2d_s cur = seg(i);
@@ -298,10 +316,14 @@ void simulate_camera_collision_side_scroller(SegmentList& lineList, FixVec2 pos,
                 if (s.n.y.raw > 0 && y > lowY) lowY = y;
             }
         }
-        if (highY < lowY) t.y = half(highY) + half(lowY);
-        else t.y = Fix::Clamp(t.y, lowY, highY);
-        if (highX < lowX) t.x = half(lowX) + half(highX);
-        else t.x = Fix::Clamp(t.x, lowX, highX);
+        if (highY < lowY)
+            t.y = half(highY) + half(lowY);
+        else
+            t.y = Fix::Clamp(t.y, lowY, highY);
+        if (highX < lowX)
+            t.x = half(lowX) + half(highX);
+        else
+            t.x = Fix::Clamp(t.x, lowX, highX);
         if (t != pos + displacement) displacement = t - pos;
     }
     if (isVerticalScrolling) displacement.swapXY();

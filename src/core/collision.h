@@ -43,11 +43,13 @@ inline constexpr int32_t kSamePositionNudgeRaw = 655;
 // correction steps shared by all sub-steps. An empty list, a zero displacement or a zero radius changes
 // nothing and answers false.
 bool new_simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacement, SegmentList& lineList,
-                            const List<ContactPoint_s>& contactList, Fix noSlidingThreshold, int32_t maxIteration);
+                            const List<ContactPoint_s>& contactList, Fix noSlidingThreshold,
+                            int32_t maxIteration);
 
 // One correction step in unit-circle space and its recursion; toScreen converts to level space.
 bool simulate_collision_internal(FixVec2 start, FixVec2& displacement, SegmentList& lineList, int32_t& iter,
-                                 const List<ContactPoint_s>& contactList, Fix noSlidingThreshold, FixVec2 toScreen);
+                                 const List<ContactPoint_s>& contactList, Fix noSlidingThreshold,
+                                 FixVec2 toScreen);
 
 // Signed distance of p from the segment a-b along n (n holds the segment normal on entry and becomes the
 // direction from an end point when p lies beyond one); c receives the closest point.

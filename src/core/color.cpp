@@ -13,19 +13,28 @@ uint8_t clamp_byte(float v) {
     if (v > 255.0f) return 255;
     return static_cast<uint8_t>(v);
 }
-uint8_t scale(uint8_t c, float f) { return clamp_byte(static_cast<float>(c) / 255.0f * f * 255.0f); }
+uint8_t scale(uint8_t c, float f) {
+    return clamp_byte(static_cast<float>(c) / 255.0f * f * 255.0f);
+}
 uint8_t cap_add(uint8_t a, uint8_t b) {
     const int s = a + b;
     return static_cast<uint8_t>(s > 255 ? 255 : s);
 }
 }  // namespace
 
-uint8_t Color_s::channel_from_unit(float f) { return clamp_byte(f * 255.0f); }
+uint8_t Color_s::channel_from_unit(float f) {
+    return clamp_byte(f * 255.0f);
+}
 
 Color_s::Color_s(float r_, float g_, float b_, float a_)
-    : r(channel_from_unit(r_)), g(channel_from_unit(g_)), b(channel_from_unit(b_)), a(channel_from_unit(a_)) {}
+    : r(channel_from_unit(r_)),
+      g(channel_from_unit(g_)),
+      b(channel_from_unit(b_)),
+      a(channel_from_unit(a_)) {}
 
-void Color_s::premultiply_alpha() { *this = get_premultiplied(); }
+void Color_s::premultiply_alpha() {
+    *this = get_premultiplied();
+}
 
 Color_s Color_s::get_premultiplied() const {
     const float p = static_cast<float>(a) / 255.0f;
@@ -50,7 +59,9 @@ Color_s Color_s::get_desaturated() const {
     return {v, v, v, a};
 }
 
-Color_s Color_s::mix(Color_s x, Color_s y, float coef) { return x * (1.0f - coef) + y * coef; }
+Color_s Color_s::mix(Color_s x, Color_s y, float coef) {
+    return x * (1.0f - coef) + y * coef;
+}
 
 Color_s Color_s::from_gradient(const Array<Color_s>& colorArray, float value) {
     const int32_t n = colorArray.length_or_zero();
@@ -58,18 +69,23 @@ Color_s Color_s::from_gradient(const Array<Color_s>& colorArray, float value) {
     if (n == 1) return colorArray[0];
     float x = value * static_cast<float>(n) - 1.0f;
     const float top = static_cast<float>(n) - 1.0001f;
-    if (x < 0.0f) x = 0.0f;
-    else if (x > top) x = top;
+    if (x < 0.0f)
+        x = 0.0f;
+    else if (x > top)
+        x = top;
     const int32_t i = static_cast<int32_t>(x);
     const float f = x - static_cast<float>(i);
     return colorArray[i] * (1.0f - f) + colorArray[i + 1] * f;
 }
 
 String Color_s::ToString() const {
-    return String(std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " + std::to_string(a));
+    return String(std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " +
+                  std::to_string(a));
 }
 
-Color_s operator+(Color_s c, Color_s d) { return {cap_add(c.r, d.r), cap_add(c.g, d.g), cap_add(c.b, d.b), cap_add(c.a, d.a)}; }
+Color_s operator+(Color_s c, Color_s d) {
+    return {cap_add(c.r, d.r), cap_add(c.g, d.g), cap_add(c.b, d.b), cap_add(c.a, d.a)};
+}
 
 Color_s operator-(Color_s c, Color_s d) {
     return {static_cast<uint8_t>(c.r - d.r), static_cast<uint8_t>(c.g - d.g), static_cast<uint8_t>(c.b - d.b),
@@ -83,7 +99,9 @@ Color_s operator*(Color_s c, Color_s d) {
     return {m(c.r, d.r), m(c.g, d.g), m(c.b, d.b), m(c.a, d.a)};
 }
 
-Color_s operator*(Color_s c, float f) { return {scale(c.r, f), scale(c.g, f), scale(c.b, f), scale(c.a, f)}; }
+Color_s operator*(Color_s c, float f) {
+    return {scale(c.r, f), scale(c.g, f), scale(c.b, f), scale(c.a, f)};
+}
 
 Color_s operator/(Color_s c, int32_t n) {
     const uint32_t d = static_cast<uint8_t>(n);

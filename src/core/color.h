@@ -19,7 +19,10 @@ struct Color_s {
     constexpr Color_s(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
     // Integer channels (each taken as its low 8 bits), so that literals pick bytes, not unit floats.
     constexpr Color_s(int r_, int g_, int b_, int a_)
-        : r(static_cast<uint8_t>(r_)), g(static_cast<uint8_t>(g_)), b(static_cast<uint8_t>(b_)), a(static_cast<uint8_t>(a_)) {}
+        : r(static_cast<uint8_t>(r_)),
+          g(static_cast<uint8_t>(g_)),
+          b(static_cast<uint8_t>(b_)),
+          a(static_cast<uint8_t>(a_)) {}
     // hexARGB read as 0xAARRGGBB.
     constexpr explicit Color_s(uint32_t hexARGB)
         : r(static_cast<uint8_t>(hexARGB >> 16)),
@@ -32,8 +35,8 @@ struct Color_s {
     // Implicit from Vec4: x, y, z, w to r, g, b, a.
     Color_s(Vec4 v) : Color_s(v.x, v.y, v.z, v.w) {}
 
-    static const Color_s white, black, red, green, darkGreen, blue, cyan, transparent, razzleDazzleRose, pink, apple,
-        appleDark, dodgerBlue, redText, purple, grey, lightGrey, yellow, orange, blacken;
+    static const Color_s white, black, red, green, darkGreen, blue, cyan, transparent, razzleDazzleRose, pink,
+        apple, appleDark, dodgerBlue, redText, purple, grey, lightGrey, yellow, orange, blacken;
 
     // The channel byte of a unit float, and back.
     static uint8_t channel_from_unit(float f);
@@ -41,7 +44,8 @@ struct Color_s {
 
     // 0xAARRGGBB.
     constexpr explicit operator uint32_t() const {
-        return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+        return (static_cast<uint32_t>(a) << 24) | (static_cast<uint32_t>(r) << 16) |
+               (static_cast<uint32_t>(g) << 8) | b;
     }
     // 0xAABBGGRR, the memory form.
     constexpr uint32_t to_ABGR() const { return to_ABGR(a); }
@@ -49,7 +53,9 @@ struct Color_s {
         return (static_cast<uint32_t>(overrideAlpha) << 24) | (static_cast<uint32_t>(b) << 16) |
                (static_cast<uint32_t>(g) << 8) | r;
     }
-    operator Vec4() const { return {channel_to_unit(r), channel_to_unit(g), channel_to_unit(b), channel_to_unit(a)}; }
+    operator Vec4() const {
+        return {channel_to_unit(r), channel_to_unit(g), channel_to_unit(b), channel_to_unit(a)};
+    }
 
     // Channel copy to and from a framework colour (fields R, G, B, A).
     template <class Color>

@@ -31,10 +31,9 @@ bool FixBoundingBox2d_s::is_line_inside(FixVec2 a, FixVec2 b) const {
 }
 
 void FixBoundingBox2d_s::rotate_radians(Fix angle) {
-    *this = new_from_points(FixVec2(min.x, min.y).get_rotated_radians(angle),
-                            FixVec2(max.x, min.y).get_rotated_radians(angle),
-                            FixVec2(min.x, max.y).get_rotated_radians(angle),
-                            FixVec2(max.x, max.y).get_rotated_radians(angle));
+    *this = new_from_points(
+        FixVec2(min.x, min.y).get_rotated_radians(angle), FixVec2(max.x, min.y).get_rotated_radians(angle),
+        FixVec2(min.x, max.y).get_rotated_radians(angle), FixVec2(max.x, max.y).get_rotated_radians(angle));
 }
 
 void FixBoundingBox3d_s::rotate_radians(Fix angle) {
@@ -65,8 +64,9 @@ Fix FixBoundingBox3d_s::get_penetration_x(const FixBoundingBox3d_s& other) const
 }
 
 FixBoundingBox3d_s FixBoundingBox3d_s::transform_bounding_box(const FixBoundingBox2d_s& bb, Fix halfDepth,
-                                                              const FixVec3& pos, FixVec2 offset, Fix rotation,
-                                                              Fix zOffset, FixVec2 scale, Fix direction) {
+                                                              const FixVec3& pos, FixVec2 offset,
+                                                              Fix rotation, Fix zOffset, FixVec2 scale,
+                                                              Fix direction) {
     FixBoundingBox2d_s b(bb.min * scale, bb.max * scale);
     FixVec2 o = offset * scale;
     b.rotate_radians(rotation);

@@ -13,8 +13,12 @@ namespace StoneFinchGames::CommonLib {
 
 namespace fixbox {
 // (v + 1) >> 1 with an arithmetic shift, the rounded half of a raw (5 -> 3, -5 -> -2).
-constexpr Fix half(Fix v) { return Fix(wrap::low32((static_cast<int64_t>(v.raw) + 1) >> 1)); }
-constexpr FixVec2 half(FixVec2 v) { return {half(v.x), half(v.y)}; }
+constexpr Fix half(Fix v) {
+    return Fix(wrap::low32((static_cast<int64_t>(v.raw) + 1) >> 1));
+}
+constexpr FixVec2 half(FixVec2 v) {
+    return {half(v.x), half(v.y)};
+}
 }  // namespace fixbox
 
 struct FixBoundingBox2d_s {
@@ -42,7 +46,8 @@ struct FixBoundingBox2d_s {
         return {center - h, center + h};
     }
     static constexpr FixBoundingBox2d_s new_expand_around(FixVec2 center, Fix distanceX, Fix distanceY) {
-        return {FixVec2(center.x - distanceX, center.y - distanceY), FixVec2(center.x + distanceX, center.y + distanceY)};
+        return {FixVec2(center.x - distanceX, center.y - distanceY),
+                FixVec2(center.x + distanceX, center.y + distanceY)};
     }
 
     constexpr explicit operator BoundingBox2d_s() const { return {Vec2(min), Vec2(max)}; }
@@ -129,14 +134,22 @@ struct FixBoundingBox2d_s {
     }
 };
 
-constexpr FixBoundingBox2d_s operator*(const FixBoundingBox2d_s& b, FixVec2 v) { return {b.min * v, b.max * v}; }
-constexpr FixBoundingBox2d_s operator/(const FixBoundingBox2d_s& b, FixVec2 v) { return {b.min / v, b.max / v}; }
-constexpr FixBoundingBox2d_s operator+(const FixBoundingBox2d_s& b, FixVec2 v) { return {b.min + v, b.max + v}; }
+constexpr FixBoundingBox2d_s operator*(const FixBoundingBox2d_s& b, FixVec2 v) {
+    return {b.min * v, b.max * v};
+}
+constexpr FixBoundingBox2d_s operator/(const FixBoundingBox2d_s& b, FixVec2 v) {
+    return {b.min / v, b.max / v};
+}
+constexpr FixBoundingBox2d_s operator+(const FixBoundingBox2d_s& b, FixVec2 v) {
+    return {b.min + v, b.max + v};
+}
 
 inline constexpr FixBoundingBox2d_s FixBoundingBox2d_s::zero{};
-inline constexpr FixBoundingBox2d_s FixBoundingBox2d_s::invalidInfinite{Fix(INT32_MAX), Fix(INT32_MAX), Fix(INT32_MIN),
-                                                                        Fix(INT32_MIN)};
-constexpr bool FixBoundingBox2d_s::IsValid() const { return *this != invalidInfinite; }
+inline constexpr FixBoundingBox2d_s FixBoundingBox2d_s::invalidInfinite{Fix(INT32_MAX), Fix(INT32_MAX),
+                                                                        Fix(INT32_MIN), Fix(INT32_MIN)};
+constexpr bool FixBoundingBox2d_s::IsValid() const {
+    return *this != invalidInfinite;
+}
 
 struct FixBoundingBox3d_s {
     FixVec3 min;
@@ -154,8 +167,8 @@ struct FixBoundingBox3d_s {
     static constexpr FixBoundingBox3d_s new_from_points(const FixVec3& v1, const FixVec3& v2) {
         return {v1.get_min(v2), v1.get_max(v2)};
     }
-    static constexpr FixBoundingBox3d_s new_from_points(const FixVec3& v1, const FixVec3& v2, const FixVec3& v3,
-                                                        const FixVec3& v4) {
+    static constexpr FixBoundingBox3d_s new_from_points(const FixVec3& v1, const FixVec3& v2,
+                                                        const FixVec3& v3, const FixVec3& v4) {
         return {v1.get_min(v2).get_min(v3).get_min(v4), v1.get_max(v2).get_max(v3).get_max(v4)};
     }
 
@@ -178,8 +191,8 @@ struct FixBoundingBox3d_s {
         max = max + t;
     }
     constexpr bool intersects(const FixBoundingBox3d_s& o) const {
-        return !(o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || max.x < o.min.x || max.y < o.min.y ||
-                 max.z < o.min.z);
+        return !(o.max.x < min.x || o.max.y < min.y || o.max.z < min.z || max.x < o.min.x ||
+                 max.y < o.min.y || max.z < o.min.z);
     }
     constexpr FixBoundingBox3d_s get_intersection(const FixBoundingBox3d_s& o) const {
         return {min.get_max(o.min), max.get_min(o.max)};
@@ -221,21 +234,29 @@ struct FixBoundingBox3d_s {
     Fix get_penetration_x(const FixBoundingBox3d_s& other) const;
     // The box of a 2-D box placed at pos: scaled, turned about the origin, mirrored for direction -1.0,
     // moved by pos and the (scaled, mirrored, never turned) offset, and given the depth pos.z +- halfDepth.
-    static FixBoundingBox3d_s transform_bounding_box(const FixBoundingBox2d_s& bb, Fix halfDepth, const FixVec3& pos,
-                                                     FixVec2 offset, Fix rotation, Fix zOffset, FixVec2 scale,
-                                                     Fix direction);
+    static FixBoundingBox3d_s transform_bounding_box(const FixBoundingBox2d_s& bb, Fix halfDepth,
+                                                     const FixVec3& pos, FixVec2 offset, Fix rotation,
+                                                     Fix zOffset, FixVec2 scale, Fix direction);
 
     constexpr bool operator==(const FixBoundingBox3d_s&) const = default;
     constexpr bool Equals(const FixBoundingBox3d_s& o) const { return *this == o; }
 };
 
-constexpr FixBoundingBox3d_s operator+(const FixBoundingBox3d_s& b, const FixVec3& t) { return {b.min + t, b.max + t}; }
-constexpr FixBoundingBox3d_s operator-(const FixBoundingBox3d_s& b, const FixVec3& t) { return {b.min - t, b.max - t}; }
-constexpr FixBoundingBox3d_s operator*(const FixBoundingBox3d_s& b, FixVec2 s) { return {b.min * s, b.max * s}; }
+constexpr FixBoundingBox3d_s operator+(const FixBoundingBox3d_s& b, const FixVec3& t) {
+    return {b.min + t, b.max + t};
+}
+constexpr FixBoundingBox3d_s operator-(const FixBoundingBox3d_s& b, const FixVec3& t) {
+    return {b.min - t, b.max - t};
+}
+constexpr FixBoundingBox3d_s operator*(const FixBoundingBox3d_s& b, FixVec2 s) {
+    return {b.min * s, b.max * s};
+}
 
 inline constexpr FixBoundingBox3d_s FixBoundingBox3d_s::zero{};
 inline constexpr FixBoundingBox3d_s FixBoundingBox3d_s::invalidInfinite{
     Fix(INT32_MAX), Fix(INT32_MAX), Fix(INT32_MAX), Fix(INT32_MIN), Fix(INT32_MIN), Fix(INT32_MIN)};
-constexpr bool FixBoundingBox3d_s::IsValid() const { return *this != invalidInfinite; }
+constexpr bool FixBoundingBox3d_s::IsValid() const {
+    return *this != invalidInfinite;
+}
 
 }  // namespace StoneFinchGames::CommonLib

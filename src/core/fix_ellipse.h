@@ -28,9 +28,10 @@ struct FixEllipse_s {
     constexpr bool operator==(const FixEllipse_s&) const = default;
     constexpr bool Equals(const FixEllipse_s& o) const { return *this == o; }
     constexpr int32_t GetHashCode() const {
-        return wrap::add(wrap::add(wrap::add(wrap::mul(wrap::add(position.x.raw, position.y.raw), -1521134295), 34826653),
-                                   radius.x.raw),
-                         radius.y.raw);
+        return wrap::add(
+            wrap::add(wrap::add(wrap::mul(wrap::add(position.x.raw, position.y.raw), -1521134295), 34826653),
+                      radius.x.raw),
+            radius.y.raw);
     }
 };
 

@@ -42,7 +42,9 @@ FixVec2 FixVec2::new_direction_degrees(Fix a) {
     return {Fix::CosRaw(a.raw), Fix::CosRaw(wrap::sub(a.raw, 5898240))};
 }
 
-FixVec2 FixVec2::new_direction_radians(Fix a) { return {math::cos_radians(a), math::sin_radians(a)}; }
+FixVec2 FixVec2::new_direction_radians(Fix a) {
+    return {math::cos_radians(a), math::sin_radians(a)};
+}
 
 Fix FixVec2::get_magnitude() const {
     const uint64_t m2 = get_raw_magnitude_squared();
@@ -50,7 +52,9 @@ Fix FixVec2::get_magnitude() const {
     return Fix(static_cast<int32_t>(math::sqrt_ulong(m2)));
 }
 
-Fix FixVec2::get_distance(FixVec2 o) const { return (o - *this).get_magnitude_can_be_zero(); }
+Fix FixVec2::get_distance(FixVec2 o) const {
+    return (o - *this).get_magnitude_can_be_zero();
+}
 
 Fix FixVec2::get_manhattan_distance(FixVec2 o) const {
     const Fix dx = o.x - x;
@@ -132,7 +136,9 @@ Fix FixVec3::get_magnitude() const {
     return Fix(rounded_root_raw(sum));
 }
 
-Fix FixVec3::get_distance(const FixVec3& o) const { return (o - *this).get_magnitude_can_be_zero(); }
+Fix FixVec3::get_distance(const FixVec3& o) const {
+    return (o - *this).get_magnitude_can_be_zero();
+}
 
 FixVec3 FixVec3::get_normalized() const {
     if (get_IsZero()) return zero;

@@ -52,7 +52,9 @@ struct FixVec2 {
     constexpr FixVec2 get_abs() const { return {x.raw < 0 ? -x : x, y.raw < 0 ? -y : y}; }
     constexpr Fix dot(FixVec2 o) const { return x * o.x + y * o.y; }
     constexpr Fix cross(FixVec2 o) const { return x * o.y - y * o.x; }
-    constexpr uint64_t get_raw_magnitude_squared() const { return x.RawMagnitudeSquared() + y.RawMagnitudeSquared(); }
+    constexpr uint64_t get_raw_magnitude_squared() const {
+        return x.RawMagnitudeSquared() + y.RawMagnitudeSquared();
+    }
     // Rounded to the nearest step below 2^48 squared raw units, truncated above.
     Fix get_magnitude() const;
     Fix get_magnitude_can_be_zero() const { return get_IsZero() ? Fix() : get_magnitude(); }
@@ -95,17 +97,39 @@ struct FixVec2 {
     constexpr int32_t GetHashCode() const { return wrap::add(x.raw, y.raw); }
 };
 
-constexpr FixVec2 operator+(FixVec2 v) { return v; }
-constexpr FixVec2 operator-(FixVec2 v) { return {-v.x, -v.y}; }
-constexpr FixVec2 operator+(FixVec2 a, FixVec2 b) { return {a.x + b.x, a.y + b.y}; }
-constexpr FixVec2 operator-(FixVec2 a, FixVec2 b) { return {a.x - b.x, a.y - b.y}; }
-constexpr FixVec2 operator*(FixVec2 v, Fix s) { return {v.x * s, v.y * s}; }
-constexpr FixVec2 operator*(Fix s, FixVec2 v) { return {s * v.x, s * v.y}; }
-constexpr FixVec2 operator*(FixVec2 a, FixVec2 b) { return {a.x * b.x, a.y * b.y}; }
-constexpr FixVec2 operator/(FixVec2 v, Fix s) { return {v.x / s, v.y / s}; }
-constexpr FixVec2 operator/(FixVec2 a, FixVec2 b) { return {a.x / b.x, a.y / b.y}; }
-constexpr FixVec2& operator+=(FixVec2& a, FixVec2 b) { return a = a + b; }
-constexpr FixVec2& operator-=(FixVec2& a, FixVec2 b) { return a = a - b; }
+constexpr FixVec2 operator+(FixVec2 v) {
+    return v;
+}
+constexpr FixVec2 operator-(FixVec2 v) {
+    return {-v.x, -v.y};
+}
+constexpr FixVec2 operator+(FixVec2 a, FixVec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr FixVec2 operator-(FixVec2 a, FixVec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr FixVec2 operator*(FixVec2 v, Fix s) {
+    return {v.x * s, v.y * s};
+}
+constexpr FixVec2 operator*(Fix s, FixVec2 v) {
+    return {s * v.x, s * v.y};
+}
+constexpr FixVec2 operator*(FixVec2 a, FixVec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+constexpr FixVec2 operator/(FixVec2 v, Fix s) {
+    return {v.x / s, v.y / s};
+}
+constexpr FixVec2 operator/(FixVec2 a, FixVec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+constexpr FixVec2& operator+=(FixVec2& a, FixVec2 b) {
+    return a = a + b;
+}
+constexpr FixVec2& operator-=(FixVec2& a, FixVec2 b) {
+    return a = a - b;
+}
 
 struct FixVec3 {
     Fix x;
@@ -117,7 +141,8 @@ struct FixVec3 {
     constexpr FixVec3(Fix x_, Fix y_, Fix z_) : x(x_), y(y_), z(z_) {}
     constexpr FixVec3(FixVec2 v, Fix z_) : x(v.x), y(v.y), z(z_) {}
     constexpr explicit FixVec3(Vec2 v) : x(Fix::from_float(v.x)), y(Fix::from_float(v.y)) {}
-    constexpr explicit FixVec3(Vec3 v) : x(Fix::from_float(v.x)), y(Fix::from_float(v.y)), z(Fix::from_float(v.z)) {}
+    constexpr explicit FixVec3(Vec3 v)
+        : x(Fix::from_float(v.x)), y(Fix::from_float(v.y)), z(Fix::from_float(v.z)) {}
 
     static const FixVec3 zero, one, UnitX, UnitY, UnitZ;
 
@@ -152,8 +177,12 @@ struct FixVec3 {
     Fix get_magnitude() const;
     Fix get_magnitude_can_be_zero() const { return get_IsZero() ? Fix() : get_magnitude(); }
     Fix get_distance(const FixVec3& o) const;
-    constexpr FixVec3 get_min(const FixVec3& o) const { return {Fix::Min(x, o.x), Fix::Min(y, o.y), Fix::Min(z, o.z)}; }
-    constexpr FixVec3 get_max(const FixVec3& o) const { return {Fix::Max(x, o.x), Fix::Max(y, o.y), Fix::Max(z, o.z)}; }
+    constexpr FixVec3 get_min(const FixVec3& o) const {
+        return {Fix::Min(x, o.x), Fix::Min(y, o.y), Fix::Min(z, o.z)};
+    }
+    constexpr FixVec3 get_max(const FixVec3& o) const {
+        return {Fix::Max(x, o.x), Fix::Max(y, o.y), Fix::Max(z, o.z)};
+    }
     // The zero vector for the zero vector.
     FixVec3 get_normalized() const;
     constexpr void lerp(const FixVec3& target, Fix t) {
@@ -174,24 +203,56 @@ struct FixVec3 {
     constexpr int32_t GetHashCode() const { return wrap::add(wrap::add(x.raw, y.raw), z.raw); }
 };
 
-constexpr FixVec3 operator+(const FixVec3& v) { return v; }
-constexpr FixVec3 operator-(const FixVec3& v) { return {-v.x, -v.y, -v.z}; }
-constexpr FixVec3 operator+(const FixVec3& a, const FixVec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr FixVec3 operator-(const FixVec3& a, const FixVec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr FixVec3 operator+(const FixVec3& v, FixVec2 w) { return {v.x + w.x, v.y + w.y, v.z}; }
-constexpr FixVec3 operator+(const FixVec3& v, Fix s) { return {v.x + s, v.y + s, v.z + s}; }
-constexpr FixVec3 operator+(Fix s, const FixVec3& v) { return {s + v.x, s + v.y, s + v.z}; }
-constexpr FixVec3 operator-(const FixVec3& v, Fix s) { return {v.x - s, v.y - s, v.z - s}; }
-constexpr FixVec3 operator*(const FixVec3& v, Fix s) { return {v.x * s, v.y * s, v.z * s}; }
-constexpr FixVec3 operator*(Fix s, const FixVec3& v) { return {s * v.x, s * v.y, s * v.z}; }
-constexpr FixVec3 operator*(const FixVec3& a, const FixVec3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-constexpr FixVec3 operator*(const FixVec3& v, FixVec2 w) { return {v.x * w.x, v.y * w.y, v.z}; }
-constexpr FixVec3 operator/(const FixVec3& v, Fix s) { return {v.x / s, v.y / s, v.z / s}; }
-constexpr FixVec3& operator+=(FixVec3& a, const FixVec3& b) { return a = a + b; }
-constexpr FixVec3& operator-=(FixVec3& a, const FixVec3& b) { return a = a - b; }
+constexpr FixVec3 operator+(const FixVec3& v) {
+    return v;
+}
+constexpr FixVec3 operator-(const FixVec3& v) {
+    return {-v.x, -v.y, -v.z};
+}
+constexpr FixVec3 operator+(const FixVec3& a, const FixVec3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr FixVec3 operator-(const FixVec3& a, const FixVec3& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr FixVec3 operator+(const FixVec3& v, FixVec2 w) {
+    return {v.x + w.x, v.y + w.y, v.z};
+}
+constexpr FixVec3 operator+(const FixVec3& v, Fix s) {
+    return {v.x + s, v.y + s, v.z + s};
+}
+constexpr FixVec3 operator+(Fix s, const FixVec3& v) {
+    return {s + v.x, s + v.y, s + v.z};
+}
+constexpr FixVec3 operator-(const FixVec3& v, Fix s) {
+    return {v.x - s, v.y - s, v.z - s};
+}
+constexpr FixVec3 operator*(const FixVec3& v, Fix s) {
+    return {v.x * s, v.y * s, v.z * s};
+}
+constexpr FixVec3 operator*(Fix s, const FixVec3& v) {
+    return {s * v.x, s * v.y, s * v.z};
+}
+constexpr FixVec3 operator*(const FixVec3& a, const FixVec3& b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+constexpr FixVec3 operator*(const FixVec3& v, FixVec2 w) {
+    return {v.x * w.x, v.y * w.y, v.z};
+}
+constexpr FixVec3 operator/(const FixVec3& v, Fix s) {
+    return {v.x / s, v.y / s, v.z / s};
+}
+constexpr FixVec3& operator+=(FixVec3& a, const FixVec3& b) {
+    return a = a + b;
+}
+constexpr FixVec3& operator-=(FixVec3& a, const FixVec3& b) {
+    return a = a - b;
+}
 
 constexpr FixVec2::FixVec2(const FixVec3& v) : x(v.x), y(v.y) {}
-constexpr FixVec2::operator FixVec3() const { return {x, y, Fix()}; }
+constexpr FixVec2::operator FixVec3() const {
+    return {x, y, Fix()};
+}
 
 inline constexpr FixVec2 FixVec2::zero{Fix(0), Fix(0)};
 inline constexpr FixVec2 FixVec2::one{Fix(65536), Fix(65536)};

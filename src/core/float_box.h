@@ -18,7 +18,8 @@ struct BoundingBox2d_s {
     constexpr BoundingBox2d_s() = default;
     constexpr BoundingBox2d_s(Vec2 min_, Vec2 max_) : min(min_), max(max_) {}
     constexpr explicit BoundingBox2d_s(Vec2 point) : min(point), max(point) {}
-    constexpr BoundingBox2d_s(float minX, float minY, float maxX, float maxY) : min(minX, minY), max(maxX, maxY) {}
+    constexpr BoundingBox2d_s(float minX, float minY, float maxX, float maxY)
+        : min(minX, minY), max(maxX, maxY) {}
     explicit BoundingBox2d_s(const Rect_s& r);
 
     static const BoundingBox2d_s zero, invalidInfinite, minusOneToOne;
@@ -73,9 +74,7 @@ struct BoundingBox2d_s {
     bool IsPoint() const { return min == max; }
     bool IsValid() const;
 
-    bool is_point_inside(Vec2 p) const {
-        return !(min.x > p.x || p.x > max.x || p.y > max.y || p.y < min.y);
-    }
+    bool is_point_inside(Vec2 p) const { return !(min.x > p.x || p.x > max.x || p.y > max.y || p.y < min.y); }
     bool intersects(const BoundingBox2d_s& o) const {
         return o.max.x >= min.x && min.y <= o.max.y && o.min.x <= max.x && o.min.y <= max.y;
     }
@@ -123,8 +122,9 @@ struct BoundingBox2d_s {
     }
     BoundingBox2d_s get_translated(Vec2 v) const { return {min + v, max + v}; }
     void rotate(float radians) {
-        *this = new_from_points(Vec2(min.x, max.y).get_rotated(radians), Vec2(max.x, max.y).get_rotated(radians),
-                                Vec2(min.x, min.y).get_rotated(radians), Vec2(max.x, min.y).get_rotated(radians));
+        *this =
+            new_from_points(Vec2(min.x, max.y).get_rotated(radians), Vec2(max.x, max.y).get_rotated(radians),
+                            Vec2(min.x, min.y).get_rotated(radians), Vec2(max.x, min.y).get_rotated(radians));
     }
     template <class Matrix>
     BoundingBox2d_s get_projected(const Matrix& m) const {
@@ -147,10 +147,18 @@ struct BoundingBox2d_s {
     }
 };
 
-inline BoundingBox2d_s operator+(const BoundingBox2d_s& b, Vec2 v) { return {b.min + v, b.max + v}; }
-inline BoundingBox2d_s operator-(const BoundingBox2d_s& b, Vec2 v) { return {b.min - v, b.max - v}; }
-inline BoundingBox2d_s operator+(const BoundingBox2d_s& b, float s) { return {b.min + s, b.max + s}; }
-inline BoundingBox2d_s operator-(const BoundingBox2d_s& b, float s) { return {b.min - s, b.max - s}; }
+inline BoundingBox2d_s operator+(const BoundingBox2d_s& b, Vec2 v) {
+    return {b.min + v, b.max + v};
+}
+inline BoundingBox2d_s operator-(const BoundingBox2d_s& b, Vec2 v) {
+    return {b.min - v, b.max - v};
+}
+inline BoundingBox2d_s operator+(const BoundingBox2d_s& b, float s) {
+    return {b.min + s, b.max + s};
+}
+inline BoundingBox2d_s operator-(const BoundingBox2d_s& b, float s) {
+    return {b.min - s, b.max - s};
+}
 // Multiplication by a vector keeps the box ordered: a negative factor exchanges the two values of its axis.
 inline BoundingBox2d_s operator*(const BoundingBox2d_s& b, Vec2 v) {
     BoundingBox2d_s r{b.min * v, b.max * v};
@@ -167,13 +175,19 @@ inline BoundingBox2d_s operator*(const BoundingBox2d_s& b, Vec2 v) {
     return r;
 }
 // Multiplication by a number does not reorder: a negative factor inverts the box.
-inline BoundingBox2d_s operator*(const BoundingBox2d_s& b, float s) { return {b.min * s, b.max * s}; }
-inline BoundingBox2d_s operator/(const BoundingBox2d_s& b, Vec2 v) { return {b.min / v, b.max / v}; }
-inline BoundingBox2d_s operator/(const BoundingBox2d_s& b, float s) { return {b.min / s, b.max / s}; }
+inline BoundingBox2d_s operator*(const BoundingBox2d_s& b, float s) {
+    return {b.min * s, b.max * s};
+}
+inline BoundingBox2d_s operator/(const BoundingBox2d_s& b, Vec2 v) {
+    return {b.min / v, b.max / v};
+}
+inline BoundingBox2d_s operator/(const BoundingBox2d_s& b, float s) {
+    return {b.min / s, b.max / s};
+}
 
 inline constexpr BoundingBox2d_s BoundingBox2d_s::zero{0, 0, 0, 0};
-inline constexpr BoundingBox2d_s BoundingBox2d_s::invalidInfinite{3.4028235e38f, 3.4028235e38f, -3.4028235e38f,
-                                                                  -3.4028235e38f};
+inline constexpr BoundingBox2d_s BoundingBox2d_s::invalidInfinite{3.4028235e38f, 3.4028235e38f,
+                                                                  -3.4028235e38f, -3.4028235e38f};
 inline constexpr BoundingBox2d_s BoundingBox2d_s::minusOneToOne{-1, -1, 1, 1};
 
 inline bool BoundingBox2d_s::IsValid() const {
@@ -191,7 +205,8 @@ struct Rect_s {
     constexpr Rect_s() = default;
     constexpr Rect_s(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
     constexpr Rect_s(Vec2 pos, Vec2 size) : x(pos.x), y(pos.y), width(size.x), height(size.y) {}
-    explicit Rect_s(const BoundingBox2d_s& bb) : x(bb.min.x), y(bb.min.y), width(bb.Width()), height(bb.Height()) {}
+    explicit Rect_s(const BoundingBox2d_s& bb)
+        : x(bb.min.x), y(bb.min.y), width(bb.Width()), height(bb.Height()) {}
 
     Vec2 Position() const { return {x, y}; }
     void set_Position(Vec2 v) {
@@ -206,7 +221,8 @@ struct Rect_s {
     bool operator==(const Rect_s&) const = default;
 };
 
-inline BoundingBox2d_s::BoundingBox2d_s(const Rect_s& r) : min(r.x, r.y), max(r.x + r.width, r.y + r.height) {}
+inline BoundingBox2d_s::BoundingBox2d_s(const Rect_s& r)
+    : min(r.x, r.y), max(r.x + r.width, r.y + r.height) {}
 
 // The drawing form of a FixEllipse_s.
 struct Ellipse_s {

@@ -15,6 +15,8 @@ int32_t divide(int32_t a, int32_t n) {
 }
 }  // namespace
 
-IntVec2 operator/(IntVec2 a, int32_t n) { return {divide(a.x, n), divide(a.y, n)}; }
+IntVec2 operator/(IntVec2 a, int32_t n) {
+    return {divide(a.x, n), divide(a.y, n)};
+}
 
 }  // namespace StoneFinchGames::CommonLib

@@ -24,6 +24,20 @@ struct IntVec2 {
     // Each int converted to the nearest float.
     operator Vec2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+    // To a framework float vector (fields X, Y), each component converted to the nearest float; from one,
+    // each component truncated toward zero.
+    template <class Vector2>
+    Vector2 to_framework() const {
+        Vector2 v{};
+        v.X = static_cast<float>(x);
+        v.Y = static_cast<float>(y);
+        return v;
+    }
+    template <class Vector2>
+    static IntVec2 from_framework(const Vector2& v) {
+        return IntVec2(Vec2(v.X, v.Y));
+    }
+
     // Component copy to and from a framework point (fields X, Y).
     template <class Point>
     Point to_point() const {
@@ -42,12 +56,24 @@ struct IntVec2 {
     constexpr int32_t GetHashCode() const { return wrap::add(wrap::mul(x, 71), wrap::mul(y, 197)); }
 };
 
-inline constexpr IntVec2 operator+(IntVec2 a, IntVec2 b) { return {wrap::add(a.x, b.x), wrap::add(a.y, b.y)}; }
-inline constexpr IntVec2 operator-(IntVec2 a, IntVec2 b) { return {wrap::sub(a.x, b.x), wrap::sub(a.y, b.y)}; }
-inline constexpr IntVec2 operator+(IntVec2 a, int32_t n) { return {wrap::add(a.x, n), wrap::add(a.y, n)}; }
-inline constexpr IntVec2 operator-(IntVec2 a, int32_t n) { return {wrap::sub(a.x, n), wrap::sub(a.y, n)}; }
-inline constexpr IntVec2 operator*(IntVec2 a, int32_t n) { return {wrap::mul(a.x, n), wrap::mul(a.y, n)}; }
-inline constexpr IntVec2 operator*(int32_t n, IntVec2 a) { return a * n; }
+inline constexpr IntVec2 operator+(IntVec2 a, IntVec2 b) {
+    return {wrap::add(a.x, b.x), wrap::add(a.y, b.y)};
+}
+inline constexpr IntVec2 operator-(IntVec2 a, IntVec2 b) {
+    return {wrap::sub(a.x, b.x), wrap::sub(a.y, b.y)};
+}
+inline constexpr IntVec2 operator+(IntVec2 a, int32_t n) {
+    return {wrap::add(a.x, n), wrap::add(a.y, n)};
+}
+inline constexpr IntVec2 operator-(IntVec2 a, int32_t n) {
+    return {wrap::sub(a.x, n), wrap::sub(a.y, n)};
+}
+inline constexpr IntVec2 operator*(IntVec2 a, int32_t n) {
+    return {wrap::mul(a.x, n), wrap::mul(a.y, n)};
+}
+inline constexpr IntVec2 operator*(int32_t n, IntVec2 a) {
+    return a * n;
+}
 // Integer division truncating toward zero; a zero divisor raises DivideByZeroException.
 IntVec2 operator/(IntVec2 a, int32_t n);
 
@@ -64,9 +90,13 @@ struct IntVec3 {
     // Implicit from IntVec2: (x, y, 0).
     constexpr IntVec3(IntVec2 v) : x(v.x), y(v.y), z(0) {}
     explicit IntVec3(Vec3 v)
-        : x(floatops::to_int32_trunc(v.x)), y(floatops::to_int32_trunc(v.y)), z(floatops::to_int32_trunc(v.z)) {}
+        : x(floatops::to_int32_trunc(v.x)),
+          y(floatops::to_int32_trunc(v.y)),
+          z(floatops::to_int32_trunc(v.z)) {}
 
-    explicit operator Vec3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
+    explicit operator Vec3() const {
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    }
 
     IntVec2 Xy() const { return {x, y}; }
     void set_Xy(IntVec2 v) {
@@ -100,7 +130,8 @@ struct IntRect_s {
 
     constexpr IntRect_s() = default;
     constexpr IntRect_s(int32_t x_, int32_t y_, int32_t w, int32_t h) : x(x_), y(y_), width(w), height(h) {}
-    constexpr IntRect_s(IntVec2 position, IntVec2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr IntRect_s(IntVec2 position, IntVec2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
     // From a float box: each value truncated toward zero, the differences taken in float first.
     explicit IntRect_s(const BoundingBox2d_s& bb)
         : x(floatops::to_int32_trunc(bb.min.x)),
@@ -117,7 +148,8 @@ struct IntRect_s {
     static const IntRect_s invalidInfinite;
 
     operator Rect_s() const {
-        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                static_cast<float>(height)};
     }
     // Field copy to and from a framework rectangle (X, Y, Width, Height).
     template <class Rectangle>
@@ -153,7 +185,8 @@ struct IntRect_s {
     static constexpr IntRect_s union_(const IntRect_s& a, const IntRect_s& b) {
         const int32_t nx = std::min(a.x, b.x);
         const int32_t ny = std::min(a.y, b.y);
-        return {nx, ny, wrap::sub(std::max(a.Right(), b.Right()), nx), wrap::sub(std::max(a.Bottom(), b.Bottom()), ny)};
+        return {nx, ny, wrap::sub(std::max(a.Right(), b.Right()), nx),
+                wrap::sub(std::max(a.Bottom(), b.Bottom()), ny)};
     }
     // In place: this rectangle becomes its union with other.
     void union_(const IntRect_s& other) { *this = union_(*this, other); }
@@ -164,7 +197,9 @@ struct IntRect_s {
 inline constexpr IntRect_s operator*(const IntRect_s& r, int32_t s) {
     return {wrap::mul(r.x, s), wrap::mul(r.y, s), wrap::mul(r.width, s), wrap::mul(r.height, s)};
 }
-inline constexpr IntRect_s operator*(int32_t s, const IntRect_s& r) { return r * s; }
+inline constexpr IntRect_s operator*(int32_t s, const IntRect_s& r) {
+    return r * s;
+}
 
 inline constexpr IntRect_s IntRect_s::invalidInfinite{2147483647, 2147483647, INT32_MIN, INT32_MIN};
 

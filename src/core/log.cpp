@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -29,23 +30,27 @@ std::shared_ptr<const ListenerChain> g_chain;
 std::mutex g_markers_mutex;
 std::vector<std::pair<String, int32_t>> g_line_number_by_file;
 
-int g_console_colours = -1;  // -1: decide from the terminal on first use
+std::atomic<int> g_console_colours{-1};  // -1: decide from the terminal on first use
 
 bool console_colours_enabled() {
-    int v = __atomic_load_n(&g_console_colours, __ATOMIC_ACQUIRE);
+    int v = g_console_colours.load();
     if (v < 0) {
         v = isatty(STDOUT_FILENO) ? 1 : 0;
-        __atomic_store_n(&g_console_colours, v, __ATOMIC_RELEASE);
+        g_console_colours.store(v);
     }
     return v != 0;
 }
 
 const char* colour_of(LogImportanceEnum importance) {
     switch (importance) {
-        case LogImportanceEnum::warning: return "\x1b[93m";  // yellow
-        case LogImportanceEnum::error: return "\x1b[91m";    // red
-        case LogImportanceEnum::fatal: return "\x1b[95m";    // magenta
-        default: return "";
+        case LogImportanceEnum::warning:
+            return "\x1b[93m";  // yellow
+        case LogImportanceEnum::error:
+            return "\x1b[91m";  // red
+        case LogImportanceEnum::fatal:
+            return "\x1b[95m";  // magenta
+        default:
+            return "";
     }
 }
 
@@ -108,7 +113,9 @@ std::vector<String> get_log_lines() {
     return std::vector<String>(g_lines.begin(), g_lines.end());
 }
 
-void log_set_console_colours(bool enabled) { __atomic_store_n(&g_console_colours, enabled ? 1 : 0, __ATOMIC_RELEASE); }
+void log_set_console_colours(bool enabled) {
+    g_console_colours.store(enabled ? 1 : 0);
+}
 
 void log_reset() {
     {
@@ -131,10 +138,16 @@ void data_error(const String& context, const String& message) {
 void release_assert(bool condition, const String& message) {
     if (!condition) throw InvalidOperationException("Assert failed: " + message);
 }
-void editor_assert(bool condition, const String& message) { release_assert(condition, message); }
-void assert_(bool condition, const String& message) { release_assert(condition, message); }
+void editor_assert(bool condition, const String& message) {
+    release_assert(condition, message);
+}
+void assert_(bool condition, const String& message) {
+    release_assert(condition, message);
+}
 
-void initialize() { set_ticks_at_program_start(get_ticks()); }
+void initialize() {
+    set_ticks_at_program_start(get_ticks());
+}
 
 String get_short_debug_time_from_ticks(int64_t ticks) {
     int64_t start = TicksAtProgramStart();

@@ -21,7 +21,8 @@ inline void log_write_line(const String& category, const String& message) {
     log_write_line(category, message, LogImportanceEnum::info);
 }
 
-using LogListener = std::function<void(const String& category, const String& line, LogImportanceEnum importance)>;
+using LogListener =
+    std::function<void(const String& category, const String& line, LogImportanceEnum importance)>;
 // Appends a listener to the chain (called in registration order); from then on lines reach the listeners
 // instead of the console.
 void log_add_listener(LogListener listener);

@@ -11,11 +11,14 @@ namespace {
 [[noreturn]] void throw_negate_min() {
     throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
 }
-[[noreturn]] void throw_divide_by_zero() { throw DivideByZeroException("Attempted to divide by zero."); }
+[[noreturn]] void throw_divide_by_zero() {
+    throw DivideByZeroException("Attempted to divide by zero.");
+}
 }  // namespace
 
 int32_t sign(float value) {
-    if (value != value) throw ArithmeticException("Function does not accept floating point Not-a-Number values.");
+    if (value != value)
+        throw ArithmeticException("Function does not accept floating point Not-a-Number values.");
     return value > 0 ? 1 : (value < 0 ? -1 : 0);
 }
 
@@ -27,7 +30,9 @@ int64_t abs(int64_t v) {
     if (v == std::numeric_limits<int64_t>::min()) throw_negate_min();
     return v < 0 ? -v : v;
 }
-IntVec2 abs(IntVec2 v) { return {abs(v.x), abs(v.y)}; }
+IntVec2 abs(IntVec2 v) {
+    return {abs(v.x), abs(v.y)};
+}
 
 int32_t closest_int(float f) {
     const double fl = std::floor(static_cast<double>(f));
@@ -109,7 +114,9 @@ float pow(float a, float b) {
     return static_cast<float>(std::pow(static_cast<double>(a), static_cast<double>(b)));
 }
 
-float pow_signed(float a, float b) { return a < 0 ? -pow(-a, b) : pow(a, b); }
+float pow_signed(float a, float b) {
+    return a < 0 ? -pow(-a, b) : pow(a, b);
+}
 
 float tension(float a, float b) {
     if (b > 0) return pow(a, 1.0f - b);
@@ -125,7 +132,9 @@ int32_t log10(uint32_t v) {
     return n;
 }
 
-int32_t log10(int32_t v) { return log10(static_cast<uint32_t>(abs(v))); }
+int32_t log10(int32_t v) {
+    return log10(static_cast<uint32_t>(abs(v)));
+}
 
 void get_min_max(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& outMin, Vec2& outMax) {
     outMin = a.get_min(b).get_min(c).get_min(d);
@@ -158,7 +167,8 @@ float scramble(float input, float range) {
 }
 
 int32_t scramble(int32_t range, int32_t input1, int32_t input2, int32_t input3, int32_t input4) {
-    const int32_t s = wrap::add(wrap::add(wrap::add(input1, wrap::mul(input2, 73)), wrap::mul(input3, 1337)), input4);
+    const int32_t s =
+        wrap::add(wrap::add(wrap::add(input1, wrap::mul(input2, 73)), wrap::mul(input3, 1337)), input4);
     return scramble(range, s);
 }
 

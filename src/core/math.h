@@ -27,52 +27,98 @@ namespace StoneFinchGames::CommonLib::math {
 
 // -1, 0 or 1; NaN raises ArithmeticException.
 int32_t sign(float value);
-constexpr int32_t sign(int32_t value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
+constexpr int32_t sign(int32_t value) {
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
 
-inline float abs(float v) { return std::fabs(v); }
-inline Vec2 abs(Vec2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
-inline Vec3 abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+inline float abs(float v) {
+    return std::fabs(v);
+}
+inline Vec2 abs(Vec2 v) {
+    return {std::fabs(v.x), std::fabs(v.y)};
+}
+inline Vec3 abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 // The magnitude; the most negative value raises OverflowException.
 int32_t abs(int32_t v);
 int64_t abs(int64_t v);
 IntVec2 abs(IntVec2 v);
 
-constexpr uint32_t distance(uint32_t a, uint32_t b) { return a > b ? a - b : b - a; }
+constexpr uint32_t distance(uint32_t a, uint32_t b) {
+    return a > b ? a - b : b - a;
+}
 
-inline float sqrt(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
-inline float floor(float v) { return static_cast<float>(std::floor(static_cast<double>(v))); }
-inline float ceiling(float v) { return static_cast<float>(std::ceil(static_cast<double>(v))); }
+inline float sqrt(float v) {
+    return static_cast<float>(std::sqrt(static_cast<double>(v)));
+}
+inline float floor(float v) {
+    return static_cast<float>(std::floor(static_cast<double>(v)));
+}
+inline float ceiling(float v) {
+    return static_cast<float>(std::ceil(static_cast<double>(v)));
+}
 // Truncated to int32; NaN and values outside int32 give -2147483648.
-inline int32_t floor_to_int(float v) { return floatops::to_int32_trunc(std::floor(static_cast<double>(v))); }
-inline int32_t ceiling_to_int(float v) { return floatops::to_int32_trunc(std::ceil(static_cast<double>(v))); }
+inline int32_t floor_to_int(float v) {
+    return floatops::to_int32_trunc(std::floor(static_cast<double>(v)));
+}
+inline int32_t ceiling_to_int(float v) {
+    return floatops::to_int32_trunc(std::ceil(static_cast<double>(v)));
+}
 int32_t closest_int(float f);
 
 // a / b truncating (the floor for operands >= 0); a zero divisor raises DivideByZeroException.
 int32_t divide_floor(int32_t a, int32_t b);
 // (a + b - 1) / b truncating (the ceiling for positive operands).
 int32_t divide_ceiling(int32_t a, int32_t b);
-inline float divide_safe(float a, float b) { return b == 0 ? 0.0f : a / b; }
+inline float divide_safe(float a, float b) {
+    return b == 0 ? 0.0f : a / b;
+}
 
-inline float sin(float v) { return static_cast<float>(std::sin(static_cast<double>(v))); }
-inline float cos(float v) { return static_cast<float>(std::cos(static_cast<double>(v))); }
-inline float tan(float v) { return static_cast<float>(std::tan(static_cast<double>(v))); }
+inline float sin(float v) {
+    return static_cast<float>(std::sin(static_cast<double>(v)));
+}
+inline float cos(float v) {
+    return static_cast<float>(std::cos(static_cast<double>(v)));
+}
+inline float tan(float v) {
+    return static_cast<float>(std::tan(static_cast<double>(v)));
+}
 // Note the order of the parameters: atan2(y, x) of the point (x, y).
-inline float atan2(float x, float y) { return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x))); }
-inline float atan2(Vec2 xy) { return atan2(xy.x, xy.y); }
-inline float deg_to_rad(float f) { return f * 0.017453292f; }
-inline float rad_to_deg(float f) { return f * 57.295776f; }
+inline float atan2(float x, float y) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+inline float atan2(Vec2 xy) {
+    return atan2(xy.x, xy.y);
+}
+inline float deg_to_rad(float f) {
+    return f * 0.017453292f;
+}
+inline float rad_to_deg(float f) {
+    return f * 57.295776f;
+}
 
 constexpr uint16_t add_no_overflow(uint16_t a, uint16_t b) {
     const uint32_t s = static_cast<uint32_t>(a) + b;
     return static_cast<uint16_t>(s > 65535 ? 65535 : s);
 }
 
-inline float lerp(float a, float b, float t) { return a + t * (b - a); }
-inline Vec2 lerp(Vec2 a, Vec2 b, float v) { return v * (b - a) + a; }
-inline Vec3 lerp(Vec3 a, Vec3 b, float v) { return (b - a) * v + a; }
-inline Vec4 lerp(Vec4 a, Vec4 b, float v) { return (b - a) * v + a; }
+inline float lerp(float a, float b, float t) {
+    return a + t * (b - a);
+}
+inline Vec2 lerp(Vec2 a, Vec2 b, float v) {
+    return v * (b - a) + a;
+}
+inline Vec3 lerp(Vec3 a, Vec3 b, float v) {
+    return (b - a) * v + a;
+}
+inline Vec4 lerp(Vec4 a, Vec4 b, float v) {
+    return (b - a) * v + a;
+}
 
-inline float damping(float src, float dst, float dt, float factor) { return (src * factor + dst * dt) / (dt + factor); }
+inline float damping(float src, float dst, float dt, float factor) {
+    return (src * factor + dst * dt) / (dt + factor);
+}
 float linear_damping(float src, float dest, float speed);
 inline float damping(float src, float dst, float dt, float factor, float maxSpeed) {
     return linear_damping(src, damping(src, dst, dt, factor), dt * maxSpeed);
@@ -84,8 +130,12 @@ inline float clamp(float f, float min, float max) {
     if (f > max) return max;
     return f;
 }
-constexpr int32_t clamp(int32_t i, int32_t min, int32_t max) { return i < min ? min : (i > max ? max : i); }
-inline Vec2 clamp(Vec2 v, Vec2 min, Vec2 max) { return v.get_min(max).get_max(min); }
+constexpr int32_t clamp(int32_t i, int32_t min, int32_t max) {
+    return i < min ? min : (i > max ? max : i);
+}
+inline Vec2 clamp(Vec2 v, Vec2 min, Vec2 max) {
+    return v.get_min(max).get_max(min);
+}
 float clamp_and_get_ratio(float f, float min, float max);
 
 // Integer powers: 1 for b = 0; 1 / pow(a, -b) (integer division) for b < 0; else repeated wrapping products.
@@ -93,34 +143,74 @@ int32_t pow(int32_t a, int32_t b);
 int64_t pow(int64_t a, int64_t b);
 float pow(float a, float b);
 float pow_signed(float a, float b);
-inline Vec2 pow(Vec2 a, Vec2 b) { return {pow(a.x, b.x), pow(a.y, b.y)}; }
+inline Vec2 pow(Vec2 a, Vec2 b) {
+    return {pow(a.x, b.x), pow(a.y, b.y)};
+}
 float tension(float a, float b);
 
-inline float log10(float v) { return static_cast<float>(std::log10(static_cast<double>(v))); }
+inline float log10(float v) {
+    return static_cast<float>(std::log10(static_cast<double>(v)));
+}
 // The number of decimal digits minus one.
 int32_t log10(uint32_t v);
 // log10 of |v|; the most negative value raises OverflowException.
 int32_t log10(int32_t v);
 
 // Chained left to right: min keeps a unless a > b; max keeps a only if a > b.
-inline float min(float a, float b) { return a > b ? b : a; }
-inline float max(float a, float b) { return a > b ? a : b; }
-inline float min(float a, float b, float c) { return min(min(a, b), c); }
-inline float max(float a, float b, float c) { return max(max(a, b), c); }
-inline float min(float a, float b, float c, float d) { return min(min(min(a, b), c), d); }
-inline float max(float a, float b, float c, float d) { return max(max(max(a, b), c), d); }
-constexpr int32_t min(int32_t a, int32_t b) { return a < b ? a : b; }
-constexpr int32_t max(int32_t a, int32_t b) { return a > b ? a : b; }
-constexpr int32_t min(int32_t a, int32_t b, int32_t c) { return min(min(a, b), c); }
-constexpr int32_t max(int32_t a, int32_t b, int32_t c) { return max(max(a, b), c); }
-constexpr int32_t max(int32_t a, int32_t b, int32_t c, int32_t d) { return max(max(max(a, b), c), d); }
-constexpr uint32_t min(uint32_t a, uint32_t b) { return a < b ? a : b; }
-constexpr uint32_t max(uint32_t a, uint32_t b) { return a > b ? a : b; }
-constexpr int64_t min(int64_t a, int64_t b) { return a < b ? a : b; }
-inline Vec2 min(Vec2 a, Vec2 b) { return a.get_min(b); }
-inline Vec2 max(Vec2 a, Vec2 b) { return a.get_max(b); }
-inline IntVec2 min(IntVec2 a, IntVec2 b) { return {min(a.x, b.x), min(a.y, b.y)}; }
-inline IntVec2 max(IntVec2 a, IntVec2 b) { return {max(a.x, b.x), max(a.y, b.y)}; }
+inline float min(float a, float b) {
+    return a > b ? b : a;
+}
+inline float max(float a, float b) {
+    return a > b ? a : b;
+}
+inline float min(float a, float b, float c) {
+    return min(min(a, b), c);
+}
+inline float max(float a, float b, float c) {
+    return max(max(a, b), c);
+}
+inline float min(float a, float b, float c, float d) {
+    return min(min(min(a, b), c), d);
+}
+inline float max(float a, float b, float c, float d) {
+    return max(max(max(a, b), c), d);
+}
+constexpr int32_t min(int32_t a, int32_t b) {
+    return a < b ? a : b;
+}
+constexpr int32_t max(int32_t a, int32_t b) {
+    return a > b ? a : b;
+}
+constexpr int32_t min(int32_t a, int32_t b, int32_t c) {
+    return min(min(a, b), c);
+}
+constexpr int32_t max(int32_t a, int32_t b, int32_t c) {
+    return max(max(a, b), c);
+}
+constexpr int32_t max(int32_t a, int32_t b, int32_t c, int32_t d) {
+    return max(max(max(a, b), c), d);
+}
+constexpr uint32_t min(uint32_t a, uint32_t b) {
+    return a < b ? a : b;
+}
+constexpr uint32_t max(uint32_t a, uint32_t b) {
+    return a > b ? a : b;
+}
+constexpr int64_t min(int64_t a, int64_t b) {
+    return a < b ? a : b;
+}
+inline Vec2 min(Vec2 a, Vec2 b) {
+    return a.get_min(b);
+}
+inline Vec2 max(Vec2 a, Vec2 b) {
+    return a.get_max(b);
+}
+inline IntVec2 min(IntVec2 a, IntVec2 b) {
+    return {min(a.x, b.x), min(a.y, b.y)};
+}
+inline IntVec2 max(IntVec2 a, IntVec2 b) {
+    return {max(a.x, b.x), max(a.y, b.y)};
+}
 inline Vec3 min(Vec3 a, Vec3 b) {
     return {floatops::min_f(a.x, b.x), floatops::min_f(a.y, b.y), floatops::min_f(a.z, b.z)};
 }
@@ -128,10 +218,12 @@ inline Vec3 max(Vec3 a, Vec3 b) {
     return {floatops::max_f(a.x, b.x), floatops::max_f(a.y, b.y), floatops::max_f(a.z, b.z)};
 }
 inline Vec4 min(Vec4 a, Vec4 b) {
-    return {floatops::min_f(a.x, b.x), floatops::min_f(a.y, b.y), floatops::min_f(a.z, b.z), floatops::min_f(a.w, b.w)};
+    return {floatops::min_f(a.x, b.x), floatops::min_f(a.y, b.y), floatops::min_f(a.z, b.z),
+            floatops::min_f(a.w, b.w)};
 }
 inline Vec4 max(Vec4 a, Vec4 b) {
-    return {floatops::max_f(a.x, b.x), floatops::max_f(a.y, b.y), floatops::max_f(a.z, b.z), floatops::max_f(a.w, b.w)};
+    return {floatops::max_f(a.x, b.x), floatops::max_f(a.y, b.y), floatops::max_f(a.z, b.z),
+            floatops::max_f(a.w, b.w)};
 }
 void get_min_max(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& outMin, Vec2& outMax);
 
@@ -181,21 +273,45 @@ float intersect_ray_to_sphere(Vec3 rayOrigin, Vec3 rayDirection, Vec3 center, fl
 
 // ---- Fix operations (deterministic: products and quotients are the rounded Fix operators) ----
 
-constexpr Fix abs(Fix value) { return value.raw < 0 ? -value : value; }
-constexpr FixVec2 abs(FixVec2 v) { return {abs(v.x), abs(v.y)}; }
-constexpr Fix sign(Fix value) { return value.raw > 0 ? Fix::One : (value.raw < 0 ? -Fix::One : Fix::Zero); }
-constexpr Fix sign_not_zero(Fix value) { return value.raw < 0 ? -Fix::One : Fix::One; }
-constexpr Fix min(Fix a, Fix b) { return a < b ? a : b; }
-constexpr Fix max(Fix a, Fix b) { return a > b ? a : b; }
-constexpr Fix min(Fix a, Fix b, Fix c) { return min(min(a, b), c); }
-constexpr Fix max(Fix a, Fix b, Fix c) { return max(max(a, b), c); }
-constexpr Fix clamp(Fix f, Fix min, Fix max) { return f < min ? min : (f > max ? max : f); }
+constexpr Fix abs(Fix value) {
+    return value.raw < 0 ? -value : value;
+}
+constexpr FixVec2 abs(FixVec2 v) {
+    return {abs(v.x), abs(v.y)};
+}
+constexpr Fix sign(Fix value) {
+    return value.raw > 0 ? Fix::One : (value.raw < 0 ? -Fix::One : Fix::Zero);
+}
+constexpr Fix sign_not_zero(Fix value) {
+    return value.raw < 0 ? -Fix::One : Fix::One;
+}
+constexpr Fix min(Fix a, Fix b) {
+    return a < b ? a : b;
+}
+constexpr Fix max(Fix a, Fix b) {
+    return a > b ? a : b;
+}
+constexpr Fix min(Fix a, Fix b, Fix c) {
+    return min(min(a, b), c);
+}
+constexpr Fix max(Fix a, Fix b, Fix c) {
+    return max(max(a, b), c);
+}
+constexpr Fix clamp(Fix f, Fix min, Fix max) {
+    return f < min ? min : (f > max ? max : f);
+}
 constexpr FixVec2 clamp(FixVec2 f, FixVec2 min, FixVec2 max) {
     return {clamp(f.x, min.x, max.x), clamp(f.y, min.y, max.y)};
 }
-constexpr Fix clamp_magnitude(Fix f, Fix maxMagnitude) { return abs(f) < maxMagnitude ? f : sign(f) * maxMagnitude; }
-constexpr Fix lerp(Fix a, Fix b, Fix r) { return a + (b - a) * r; }
-constexpr FixVec2 lerp(FixVec2 a, FixVec2 b, Fix r) { return {lerp(a.x, b.x, r), lerp(a.y, b.y, r)}; }
+constexpr Fix clamp_magnitude(Fix f, Fix maxMagnitude) {
+    return abs(f) < maxMagnitude ? f : sign(f) * maxMagnitude;
+}
+constexpr Fix lerp(Fix a, Fix b, Fix r) {
+    return a + (b - a) * r;
+}
+constexpr FixVec2 lerp(FixVec2 a, FixVec2 b, Fix r) {
+    return {lerp(a.x, b.x, r), lerp(a.y, b.y, r)};
+}
 constexpr FixVec3 lerp(const FixVec3& a, const FixVec3& b, Fix r) {
     return {lerp(a.x, b.x, r), lerp(a.y, b.y, r), lerp(a.z, b.z, r)};
 }
@@ -208,8 +324,12 @@ constexpr Fix increase_in_same_direction(Fix a, Fix b) {
     if (sign(a) != sign(b)) return b;
     return sign(a) * max(abs(a), abs(b));
 }
-constexpr int32_t floor_to_int(Fix f) { return static_cast<int32_t>(Fix::Floor(f)); }
-constexpr int32_t ceiling_to_int(Fix f) { return static_cast<int32_t>(Fix::Ceiling(f)); }
+constexpr int32_t floor_to_int(Fix f) {
+    return static_cast<int32_t>(Fix::Floor(f));
+}
+constexpr int32_t ceiling_to_int(Fix f) {
+    return static_cast<int32_t>(Fix::Ceiling(f));
+}
 // The nearer whole number; halves go up.
 constexpr int32_t closest_int(Fix f) {
     const Fix fl = Fix::Floor(f);
@@ -222,8 +342,6 @@ Fix linear_damping(Fix src, Fix dest, Fix speed);
 Fix damping(Fix src, Fix dst, Fix factor, Fix minSpeed, Fix maxSpeed);
 FixVec2 bezier(FixVec2 p1, FixVec2 p2, FixVec2 p3, FixVec2 p4, Fix r);
 Fix tension(Fix a, Fix b);
-// Fix::Atan2 with v.x as its first argument and v.y as its second: (0, 1.0) gives 0.
-inline Fix atan2_degrees(FixVec2 v) { return Fix::Atan2(v.x, v.y); }
 
 // ---- Keyframes ----
 
@@ -238,23 +356,32 @@ public:
 
 namespace detail {
 template <class K>
-concept PointerKey = requires(const K& k) { k.get(); *k; };
+concept PointerKey = requires(const K& k) {
+    k.get();
+    *k;
+};
 
 template <class K>
 int32_t key_time(const K& k) {
-    if constexpr (PointerKey<K>) return k->Time();
-    else return k.Time();
+    if constexpr (PointerKey<K>)
+        return k->Time();
+    else
+        return k.Time();
 }
 template <class K>
 CurveKeyTypeEnum key_curve(const K& k) {
-    if constexpr (PointerKey<K>) return k->CurveKeyType();
-    else return k.CurveKeyType();
+    if constexpr (PointerKey<K>)
+        return k->CurveKeyType();
+    else
+        return k.CurveKeyType();
 }
 template <class K>
 bool key_is(const K& k, const std::type_info* ofType) {
     if (ofType == nullptr) return true;
-    if constexpr (PointerKey<K>) return k && typeid(*k) == *ofType;
-    else return typeid(k) == *ofType;
+    if constexpr (PointerKey<K>)
+        return k && typeid(*k) == *ofType;
+    else
+        return typeid(k) == *ofType;
 }
 }  // namespace detail
 

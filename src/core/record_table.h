@@ -25,6 +25,7 @@
 //   static constexpr int32_t copy_index;    // copy/equality registration index, -1 for none
 //   using type_arguments = std::tuple<A, B>; // a generic instance: full_name is its definition ("Name`2")
 //   static Ptr<T> create();                 // factory when the parameterless constructor is not enough
+//   static constexpr const char* display_name;  // the type's display name (DisplayName/Tag attribute)
 #include <any>
 #include <array>
 #include <cstddef>
@@ -43,9 +44,9 @@ namespace StoneFinchGames::CommonLib {
 // Flags of a member, as the serializer, copy, equality, reflection and text writers need them.
 enum MemberFlags : uint32_t {
     member_none = 0,
-    member_yaml = 1u << 0,      // part of the settings/text member list (TagAttribute yaml)
-    member_hidden = 1u << 1,    // hidden from editors (TagAttribute hidden)
-    member_no_copy = 1u << 2,   // skipped by the copy and equality engines (their Part says so)
+    member_yaml = 1u << 0,     // part of the settings/text member list (TagAttribute yaml)
+    member_hidden = 1u << 1,   // hidden from editors (TagAttribute hidden)
+    member_no_copy = 1u << 2,  // skipped by the copy and equality engines (their Part says so)
 };
 inline constexpr uint32_t member_default = member_yaml;
 
@@ -66,18 +67,21 @@ struct FieldDesc {
     void set(Owner& o, T v) const { o.*ptr = std::move(v); }
 };
 
-// A member reached through a getter and a setter (a property).
-template <class Owner, class T, class Getter, class Setter>
+// A member reached through a getter and a setter (a property). `storage` optionally names the field
+// behind the property, for engines that copy or compare the stored value without running the setter.
+template <class Owner, class T, class Getter, class Setter, class Storage = std::nullptr_t>
 struct PropertyDesc {
     using owner_type = Owner;
     using value_type = T;
     static constexpr bool is_property = true;
+    static constexpr bool has_storage = !std::is_same_v<Storage, std::nullptr_t>;
 
     int32_t tag;
     const char* name;
     Getter getter;
     Setter setter;
     uint32_t flags;
+    Storage storage = nullptr;
 
     T get(const Owner& o) const { return (o.*getter)(); }
     void set(Owner& o, T v) const { (o.*setter)(std::move(v)); }
@@ -93,6 +97,14 @@ constexpr auto property(int32_t tag, const char* name, R (Owner::*getter)() cons
                         uint32_t flags = member_default) {
     using T = std::remove_cvref_t<R>;
     return PropertyDesc<Owner, T, R (Owner::*)() const, void (Owner::*)(Arg)>{tag, name, getter, setter, flags};
+}
+
+template <class Owner, class R, class Arg, class S>
+constexpr auto property(int32_t tag, const char* name, R (Owner::*getter)() const, void (Owner::*setter)(Arg),
+                        S Owner::*storage, uint32_t flags = member_default) {
+    using T = std::remove_cvref_t<R>;
+    return PropertyDesc<Owner, T, R (Owner::*)() const, void (Owner::*)(Arg), S Owner::*>{tag,    name,  getter,
+                                                                                          setter, flags, storage};
 }
 
 // A direct subtype and the tag under which its base's record carries its part.
@@ -141,9 +153,12 @@ using record_root_t = typename record_root<T>::type;
 // True when B is T or one of T's record ancestors.
 template <class T, class B>
 constexpr bool record_derives_from() {
-    if constexpr (std::is_same_v<T, B>) return true;
-    else if constexpr (std::is_void_v<record_base_t<T>>) return false;
-    else return record_derives_from<record_base_t<T>, B>();
+    if constexpr (std::is_same_v<T, B>)
+        return true;
+    else if constexpr (std::is_void_v<record_base_t<T>>)
+        return false;
+    else
+        return record_derives_from<record_base_t<T>, B>();
 }
 
 template <Record T>
@@ -186,7 +201,8 @@ constexpr auto own_members_by_tag() {
     std::array<size_t, n> order{};
     for (size_t k = 0; k < n; ++k) order[k] = k;
     for (size_t a = 1; a < n; ++a)
-        for (size_t b = a; b > 0 && tags[order[b - 1]] > tags[order[b]]; --b) std::swap(order[b - 1], order[b]);
+        for (size_t b = a; b > 0 && tags[order[b - 1]] > tags[order[b]]; --b)
+            std::swap(order[b - 1], order[b]);
     return order;
 }
 
@@ -220,7 +236,9 @@ struct RepeatedTraits<List<T>> {
 };
 
 template <class C>
-concept RepeatedType = requires { typename RepeatedTraits<C>::element_type; };
+concept RepeatedType = requires {
+    typename RepeatedTraits<C>::element_type;
+};
 
 // Run-time view of a table, for reflection, value paths, the settings file and dumps.
 struct MemberView {
@@ -228,8 +246,8 @@ struct MemberView {
     const char* name = "";
     uint32_t flags = 0;
     bool is_property = false;
-    const std::type_info* type = nullptr;        // the member's C++ type
-    const std::type_info* declaring = nullptr;   // the record type that declares it
+    const std::type_info* type = nullptr;          // the member's C++ type
+    const std::type_info* declaring = nullptr;     // the record type that declares it
     std::any (*get)(const void* owner) = nullptr;  // owner: the record viewed (the T of record_view<T>)
     void (*set)(void* owner, const std::any& value) = nullptr;  // bad_any_cast for a value of another type
 };
@@ -275,7 +293,8 @@ void append_member_views(std::vector<MemberView>& out, std::index_sequence<I...>
 }
 template <class T, class Owner>
 void append_all_member_views(std::vector<MemberView>& out) {
-    if constexpr (!std::is_void_v<record_base_t<Owner>>) append_all_member_views<T, record_base_t<Owner>>(out);
+    if constexpr (!std::is_void_v<record_base_t<Owner>>)
+        append_all_member_views<T, record_base_t<Owner>>(out);
     append_member_views<T, Owner>(out, std::make_index_sequence<own_member_count<Owner>()>());
 }
 }  // namespace detail

@@ -12,9 +12,15 @@ namespace StoneFinchGames::CommonLib {
 namespace floatops {
 
 // Single-precision square root, sine and cosine taken in double precision and rounded back.
-inline float sqrt_f(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
-inline float sin_f(float v) { return static_cast<float>(std::sin(static_cast<double>(v))); }
-inline float cos_f(float v) { return static_cast<float>(std::cos(static_cast<double>(v))); }
+inline float sqrt_f(float v) {
+    return static_cast<float>(std::sqrt(static_cast<double>(v)));
+}
+inline float sin_f(float v) {
+    return static_cast<float>(std::sin(static_cast<double>(v)));
+}
+inline float cos_f(float v) {
+    return static_cast<float>(std::cos(static_cast<double>(v)));
+}
 
 // Minimum and maximum with the platform rules of the game: a NaN operand gives NaN, -0 counts below +0.
 inline float min_f(float a, float b) {
@@ -38,7 +44,9 @@ inline int32_t to_int32_trunc(double v) {
 }
 
 // -1, 0 or 1 (0 for NaN).
-inline float sign_f(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+inline float sign_f(float v) {
+    return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
+}
 
 }  // namespace floatops
 
@@ -54,6 +62,20 @@ struct Vec2 {
     constexpr explicit Vec2(const Vec3& v);
 
     static const Vec2 zero, one, down, up, left, right, invalid, infinity;
+
+    // Component copy to a framework vector (fields X, Y and, for a three-float vector, Z = 0) and back.
+    template <class Vector>
+    Vector to_framework() const {
+        Vector v{};
+        v.X = x;
+        v.Y = y;
+        if constexpr (requires { v.Z; }) v.Z = 0;
+        return v;
+    }
+    template <class Vector>
+    static Vec2 from_framework(const Vector& v) {
+        return {v.X, v.Y};
+    }
 
     static Vec2 new_direction(float angle) { return {floatops::cos_f(angle), floatops::sin_f(angle)}; }
 
@@ -184,16 +206,36 @@ struct Vec2 {
     int32_t GetHashCode() const { return floatops::to_int32_trunc(x + y); }
 };
 
-inline constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline constexpr Vec2 operator+(Vec2 a, float s) { return {a.x + s, a.y + s}; }
-inline constexpr Vec2 operator-(Vec2 a, float s) { return {a.x - s, a.y - s}; }
-inline constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
-inline constexpr Vec2 operator*(float s, Vec2 a) { return {s * a.x, s * a.y}; }
-inline constexpr Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-inline constexpr Vec2 operator/(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
-inline constexpr Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
-inline constexpr Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
+inline constexpr Vec2 operator+(Vec2 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline constexpr Vec2 operator-(Vec2 a, Vec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline constexpr Vec2 operator+(Vec2 a, float s) {
+    return {a.x + s, a.y + s};
+}
+inline constexpr Vec2 operator-(Vec2 a, float s) {
+    return {a.x - s, a.y - s};
+}
+inline constexpr Vec2 operator*(Vec2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+inline constexpr Vec2 operator*(float s, Vec2 a) {
+    return {s * a.x, s * a.y};
+}
+inline constexpr Vec2 operator*(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+inline constexpr Vec2 operator/(Vec2 a, Vec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+inline constexpr Vec2 operator/(Vec2 a, float s) {
+    return {a.x / s, a.y / s};
+}
+inline constexpr Vec2 operator-(Vec2 a) {
+    return {-a.x, -a.y};
+}
 
 struct Vec3 {
     float x = 0;
@@ -208,6 +250,20 @@ struct Vec3 {
     constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}
 
     static const Vec3 zero, one;
+
+    // Component copy to and from the framework's three-float vector (fields X, Y, Z).
+    template <class Vector3>
+    Vector3 to_framework() const {
+        Vector3 v{};
+        v.X = x;
+        v.Y = y;
+        v.Z = z;
+        return v;
+    }
+    template <class Vector3>
+    static Vec3 from_framework(const Vector3& v) {
+        return {v.X, v.Y, v.Z};
+    }
 
     Vec2 Xy() const { return {x, y}; }
     void set_Xy(Vec2 v) {
@@ -251,7 +307,8 @@ struct Vec3 {
     template <class Matrix>
     Vec3 get_projected(const Matrix& m) const {
         const float w = x * m.M14 + y * m.M24 + z * m.M34 + m.M44;
-        return {(x * m.M11 + y * m.M21 + z * m.M31 + m.M41) / w, (x * m.M12 + y * m.M22 + z * m.M32 + m.M42) / w,
+        return {(x * m.M11 + y * m.M21 + z * m.M31 + m.M41) / w,
+                (x * m.M12 + y * m.M22 + z * m.M32 + m.M42) / w,
                 (x * m.M13 + y * m.M23 + z * m.M33 + m.M43) / w};
     }
 
@@ -263,16 +320,36 @@ struct Vec3 {
 
 constexpr Vec2::Vec2(const Vec3& v) : x(v.x), y(v.y) {}
 
-inline constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline constexpr Vec3 operator+(Vec3 a, Vec2 b) { return {a.x + b.x, a.y + b.y, a.z}; }
-inline constexpr Vec3 operator+(Vec3 a, float s) { return {a.x + s, a.y + s, a.z + s}; }
-inline constexpr Vec3 operator-(Vec3 a, float s) { return {a.x - s, a.y - s, a.z - s}; }
-inline constexpr Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-inline constexpr Vec3 operator*(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline constexpr Vec3 operator/(Vec3 a, Vec3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
-inline constexpr Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
-inline constexpr Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
+inline constexpr Vec3 operator+(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline constexpr Vec3 operator-(Vec3 a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline constexpr Vec3 operator+(Vec3 a, Vec2 b) {
+    return {a.x + b.x, a.y + b.y, a.z};
+}
+inline constexpr Vec3 operator+(Vec3 a, float s) {
+    return {a.x + s, a.y + s, a.z + s};
+}
+inline constexpr Vec3 operator-(Vec3 a, float s) {
+    return {a.x - s, a.y - s, a.z - s};
+}
+inline constexpr Vec3 operator*(Vec3 a, float s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+inline constexpr Vec3 operator*(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline constexpr Vec3 operator/(Vec3 a, Vec3 b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z};
+}
+inline constexpr Vec3 operator/(Vec3 a, float s) {
+    return {a.x / s, a.y / s, a.z / s};
+}
+inline constexpr Vec3 operator-(Vec3 a) {
+    return {-a.x, -a.y, -a.z};
+}
 
 struct Vec4 {
     float x = 0;
@@ -287,6 +364,17 @@ struct Vec4 {
     constexpr Vec4(Vec3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
 
     static const Vec4 zero, one;
+
+    // Component copy to the framework's four-float vector (fields X, Y, Z, W).
+    template <class Vector4>
+    Vector4 to_framework() const {
+        Vector4 v{};
+        v.X = x;
+        v.Y = y;
+        v.Z = z;
+        v.W = w;
+        return v;
+    }
 
     Vec2 Xy() const { return {x, y}; }
     Vec3 Xyz() const { return {x, y, z}; }
@@ -328,15 +416,33 @@ struct Vec4 {
     }
 };
 
-inline constexpr Vec4 operator+(Vec4 a, Vec4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-inline constexpr Vec4 operator-(Vec4 a, Vec4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-inline constexpr Vec4 operator+(Vec4 a, float s) { return {a.x + s, a.y + s, a.z + s, a.w + s}; }
-inline constexpr Vec4 operator-(Vec4 a, float s) { return {a.x - s, a.y - s, a.z - s, a.w - s}; }
-inline constexpr Vec4 operator*(Vec4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
-inline constexpr Vec4 operator*(Vec4 a, Vec4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-inline constexpr Vec4 operator/(Vec4 a, Vec4 b) { return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w}; }
-inline constexpr Vec4 operator/(Vec4 a, float s) { return {a.x / s, a.y / s, a.z / s, a.w / s}; }
-inline constexpr Vec4 operator-(Vec4 a) { return {-a.x, -a.y, -a.z, -a.w}; }
+inline constexpr Vec4 operator+(Vec4 a, Vec4 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+inline constexpr Vec4 operator-(Vec4 a, Vec4 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+inline constexpr Vec4 operator+(Vec4 a, float s) {
+    return {a.x + s, a.y + s, a.z + s, a.w + s};
+}
+inline constexpr Vec4 operator-(Vec4 a, float s) {
+    return {a.x - s, a.y - s, a.z - s, a.w - s};
+}
+inline constexpr Vec4 operator*(Vec4 a, float s) {
+    return {a.x * s, a.y * s, a.z * s, a.w * s};
+}
+inline constexpr Vec4 operator*(Vec4 a, Vec4 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
+}
+inline constexpr Vec4 operator/(Vec4 a, Vec4 b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z, a.w / b.w};
+}
+inline constexpr Vec4 operator/(Vec4 a, float s) {
+    return {a.x / s, a.y / s, a.z / s, a.w / s};
+}
+inline constexpr Vec4 operator-(Vec4 a) {
+    return {-a.x, -a.y, -a.z, -a.w};
+}
 
 inline constexpr Vec2 Vec2::zero{0, 0};
 inline constexpr Vec2 Vec2::one{1, 1};
@@ -344,7 +450,8 @@ inline constexpr Vec2 Vec2::down{0, -1};
 inline constexpr Vec2 Vec2::up{0, 1};
 inline constexpr Vec2 Vec2::left{-1, 0};
 inline constexpr Vec2 Vec2::right{1, 0};
-inline constexpr Vec2 Vec2::invalid{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+inline constexpr Vec2 Vec2::invalid{std::numeric_limits<float>::quiet_NaN(),
+                                    std::numeric_limits<float>::quiet_NaN()};
 // The largest finite float on both axes, not the infinite value.
 inline constexpr Vec2 Vec2::infinity{3.4028235e38f, 3.4028235e38f};
 inline constexpr Vec3 Vec3::zero{0, 0, 0};

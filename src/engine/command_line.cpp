@@ -34,7 +34,9 @@ bool has(const std::vector<String>& args, const char* option) {
 
 }  // namespace
 
-void CommandLineArgs::parse() { parse(process_arguments()); }
+void CommandLineArgs::parse() {
+    parse(process_arguments());
+}
 
 void CommandLineArgs::parse(const std::vector<String>& args) {
     console_ = has(args, "-console");
@@ -45,8 +47,10 @@ void CommandLineArgs::parse(const std::vector<String>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "+connect_lobby") continue;
         if (i + 1 == args.size())
-            utils::log_write_line("Command line", "No argument after +connect_lobby", LogImportanceEnum::error);
-        else connectLobby_ = args[i + 1];
+            utils::log_write_line("Command line", "No argument after +connect_lobby",
+                                  LogImportanceEnum::error);
+        else
+            connectLobby_ = args[i + 1];
         break;
     }
 }

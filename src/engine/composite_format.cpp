@@ -14,7 +14,9 @@ namespace {
 const char* const kBadFormat = "Input string was not in a correct format.";
 const char* const kBadSpecifier = "Format specifier was invalid.";
 
-[[noreturn]] void bad_format() { throw FormatException(kBadFormat); }
+[[noreturn]] void bad_format() {
+    throw FormatException(kBadFormat);
+}
 
 // A non-negative decimal number as digits and a point position: value = 0.digits × 10^point.
 struct Decimal {
@@ -99,7 +101,7 @@ std::string fixed_text(Decimal d, int decimals, bool grouped) {
     std::string integer = integer_part(d);
     if (integer.empty()) integer = "0";
     if (grouped) integer = group(integer);
-    std::string out = (d.negative && !d.digits.empty()) ? "-" : "";
+    std::string out = d.negative ? "-" : "";
     out += integer;
     if (decimals > 0) out += "." + fraction_part(d, decimals);
     return out;
@@ -133,7 +135,7 @@ std::string exponent_text(Decimal d, int precision, char e, int min_exp_digits, 
 std::string general_text(const Decimal& d, int precision, char e) {
     Decimal r = d;
     if (!r.digits.empty()) round_to_decimals(r, precision - r.point);
-    if (r.digits.empty()) return "0";
+    if (r.digits.empty()) return r.negative ? "-0" : "0";
     int nd = static_cast<int>(r.digits.size());
     std::string out = r.negative ? "-" : "";
     if (r.point > precision || r.point < -3) {
@@ -160,8 +162,10 @@ std::string custom_number(Decimal d, std::string_view pattern) {
     bool quoted = false;
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
-        if (c == '\\') ++i;
-        else if (c == '\'' || c == '"') quoted = !quoted;
+        if (c == '\\')
+            ++i;
+        else if (c == '\'' || c == '"')
+            quoted = !quoted;
         else if (c == ';' && !quoted) {
             semi = i;
             break;
@@ -192,8 +196,10 @@ std::string custom_number(Decimal d, std::string_view pattern) {
         }
         if (c == '0' || c == '#') {
             seen_digit = true;
-            if (seen_point) (c == '0' ? frac_zeros : frac_hashes)++;
-            else if (c == '0') int_zeros++;
+            if (seen_point)
+                (c == '0' ? frac_zeros : frac_hashes)++;
+            else if (c == '0')
+                int_zeros++;
         } else if (c == '.' && !seen_point) {
             seen_point = true;
         } else if (c == ',' && seen_digit && !seen_point) {
@@ -233,7 +239,7 @@ std::string custom_number(Decimal d, std::string_view pattern) {
         }
         (number_written ? after : before) += literal;
     }
-    std::string sign = (d.negative && !d.digits.empty() && !use_negative_section) ? "-" : "";
+    std::string sign = (d.negative && !use_negative_section) ? "-" : "";
     return sign + before + number + after;
 }
 
@@ -265,11 +271,14 @@ std::string number_text(const Decimal& d, bool is_integer, bool is_float, uint64
             return (d.negative && !d.digits.empty() ? "-" : "") + digits;
         }
         case 'F':
-        case 'f': return fixed_text(d, precision < 0 ? 2 : precision, false);
+        case 'f':
+            return fixed_text(d, precision < 0 ? 2 : precision, false);
         case 'N':
-        case 'n': return fixed_text(d, precision < 0 ? 2 : precision, true);
+        case 'n':
+            return fixed_text(d, precision < 0 ? 2 : precision, true);
         case 'E':
-        case 'e': return exponent_text(d, (precision < 0 ? 6 : precision) + 1, k, 3, true);
+        case 'e':
+            return exponent_text(d, (precision < 0 ? 6 : precision) + 1, k, 3, true);
         case 'G':
         case 'g':
             if (precision <= 0) return plain;
@@ -282,12 +291,16 @@ std::string number_text(const Decimal& d, bool is_integer, bool is_float, uint64
         case 'x': {
             if (!is_integer) throw FormatException(kBadSpecifier);
             char buf[32];
-            std::snprintf(buf, sizeof buf, k == 'X' ? "%llX" : "%llx", static_cast<unsigned long long>(raw_bits));
+            std::snprintf(buf, sizeof buf, k == 'X' ? "%llX" : "%llx",
+                          static_cast<unsigned long long>(raw_bits));
             std::string s = buf;
-            if (precision > 0 && static_cast<int>(s.size()) < precision) s.insert(0, precision - s.size(), '0');
+            if (precision > 0 && static_cast<int>(s.size()) < precision)
+                s.insert(0, precision - s.size(), '0');
             return s;
         }
-        default: (void)is_float; throw FormatException(kBadSpecifier);
+        default:
+            (void)is_float;
+            throw FormatException(kBadSpecifier);
     }
 }
 
@@ -321,10 +334,18 @@ std::string time_span_text(int64_t ticks, std::string_view f) {
         char c = f[i];
         size_t n = run_length(f, i);
         switch (c) {
-            case 'd': out += two(days, n); break;
-            case 'h': out += two(hours, n > 2 ? throw FormatException(kBadFormat) : n); break;
-            case 'm': out += two(mins, n > 2 ? throw FormatException(kBadFormat) : n); break;
-            case 's': out += two(secs, n > 2 ? throw FormatException(kBadFormat) : n); break;
+            case 'd':
+                out += two(days, n);
+                break;
+            case 'h':
+                out += two(hours, n > 2 ? throw FormatException(kBadFormat) : n);
+                break;
+            case 'm':
+                out += two(mins, n > 2 ? throw FormatException(kBadFormat) : n);
+                break;
+            case 's':
+                out += two(secs, n > 2 ? throw FormatException(kBadFormat) : n);
+                break;
             case 'f':
             case 'F': {
                 if (n > 7) bad_format();
@@ -347,7 +368,8 @@ std::string time_span_text(int64_t ticks, std::string_view f) {
                 i = j + 1;
                 continue;
             }
-            default: bad_format();  // a time span takes no unquoted literal characters
+            default:
+                bad_format();  // a time span takes no unquoted literal characters
         }
         i += n;
     }
@@ -355,23 +377,44 @@ std::string time_span_text(int64_t ticks, std::string_view f) {
 }
 
 std::string date_time_text(const DateTimeParts& d, std::string_view f) {
-    if (f.empty()) f = "MM/dd/yyyy HH:mm:ss";
-    else if (f == "d") f = "MM/dd/yyyy";
-    else if (f == "s") f = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+    if (f.empty())
+        f = "MM/dd/yyyy HH:mm:ss";
+    else if (f == "d")
+        f = "MM/dd/yyyy";
+    else if (f == "s")
+        f = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
     std::string out;
     for (size_t i = 0; i < f.size();) {
         char c = f[i];
         size_t n = run_length(f, i);
         switch (c) {
-            case 'y': out += n <= 2 ? two(d.year % 100, n) : two(d.year, n); break;
-            case 'M': out += two(d.month, std::min<size_t>(n, 2)); break;
-            case 'd': out += two(d.day, std::min<size_t>(n, 2)); break;
-            case 'H': out += two(d.hour, std::min<size_t>(n, 2)); break;
-            case 'h': out += two(d.hour % 12 == 0 ? 12 : d.hour % 12, std::min<size_t>(n, 2)); break;
-            case 'm': out += two(d.minute, std::min<size_t>(n, 2)); break;
-            case 's': out += two(d.second, std::min<size_t>(n, 2)); break;
-            case 'f': out += two(d.millisecond, 3).substr(0, std::min<size_t>(n, 3)); break;
-            case 't': out += (d.hour < 12 ? std::string("AM") : std::string("PM")).substr(0, n == 1 ? 1 : 2); break;
+            case 'y':
+                out += n <= 2 ? two(d.year % 100, n) : two(d.year, n);
+                break;
+            case 'M':
+                out += two(d.month, std::min<size_t>(n, 2));
+                break;
+            case 'd':
+                out += two(d.day, std::min<size_t>(n, 2));
+                break;
+            case 'H':
+                out += two(d.hour, std::min<size_t>(n, 2));
+                break;
+            case 'h':
+                out += two(d.hour % 12 == 0 ? 12 : d.hour % 12, std::min<size_t>(n, 2));
+                break;
+            case 'm':
+                out += two(d.minute, std::min<size_t>(n, 2));
+                break;
+            case 's':
+                out += two(d.second, std::min<size_t>(n, 2));
+                break;
+            case 'f':
+                out += two(d.millisecond, 3).substr(0, std::min<size_t>(n, 3));
+                break;
+            case 't':
+                out += (d.hour < 12 ? std::string("AM") : std::string("PM")).substr(0, n == 1 ? 1 : 2);
+                break;
             case '\\':
                 if (i + 1 < f.size()) out += f[i + 1];
                 i += 2;
@@ -384,7 +427,8 @@ std::string date_time_text(const DateTimeParts& d, std::string_view f) {
                 i = j + 1;
                 continue;
             }
-            default: out.append(n, c);
+            default:
+                out.append(n, c);
         }
         i += n;
     }
@@ -409,32 +453,41 @@ FormatArg FormatArg::date_time(const DateTimeParts& date) {
 
 String FormatArg::to_text(std::string_view f) const {
     switch (kind_) {
-        case Kind::Null: return "";
-        case Kind::Text: return s_;
+        case Kind::Null:
+            return "";
+        case Kind::Text:
+            return s_;
         case Kind::Signed: {
             uint64_t m = i_ < 0 ? 0 - static_cast<uint64_t>(i_) : static_cast<uint64_t>(i_);
             // Hexadecimal of a negative value shows its two's complement in the value's own width.
-            uint64_t bits = (i_ >= INT32_MIN && i_ <= INT32_MAX) ? static_cast<uint32_t>(i_) : static_cast<uint64_t>(i_);
-            return String(number_text(decimal_of_integer(m, i_ < 0), true, false, bits, f, std::to_string(i_)));
+            uint64_t bits =
+                (i_ >= INT32_MIN && i_ <= INT32_MAX) ? static_cast<uint32_t>(i_) : static_cast<uint64_t>(i_);
+            return String(
+                number_text(decimal_of_integer(m, i_ < 0), true, false, bits, f, std::to_string(i_)));
         }
         case Kind::Unsigned:
             return String(number_text(decimal_of_integer(u_, false), true, false, u_, f, std::to_string(u_)));
         case Kind::Float:
         case Kind::Double: {
             bool is_float = kind_ == Kind::Float;
-            std::string plain = is_float ? utils::to_string(static_cast<float>(d_)).str() : utils::to_string(d_).str();
+            std::string plain =
+                is_float ? utils::to_string(static_cast<float>(d_)).str() : utils::to_string(d_).str();
             if (std::isnan(d_) || std::isinf(d_)) return String(plain);
             return String(number_text(decimal_of_double(d_, is_float), false, is_float, 0, f, plain));
         }
-        case Kind::TimeSpan: return String(time_span_text(i_, f));
-        case Kind::DateTime: return String(date_time_text(date_, f));
+        case Kind::TimeSpan:
+            return String(time_span_text(i_, f));
+        case Kind::DateTime:
+            return String(date_time_text(date_, f));
     }
     return "";
 }
 
 namespace utils {
 
-String format_value(const FormatArg& value, std::string_view format) { return value.to_text(format); }
+String format_value(const FormatArg& value, std::string_view format) {
+    return value.to_text(format);
+}
 
 String format(const String& pattern, const std::vector<FormatArg>& args) {
     if (pattern.IsNull()) throw ArgumentNullException("Value cannot be null. (Parameter 'format')");
@@ -504,7 +557,8 @@ String format(const String& pattern, const std::vector<FormatArg>& args) {
         ++i;
         if (index >= static_cast<int64_t>(args.size()))
             throw FormatException(
-                "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument "
                 "list.");
         std::string text = args[index].to_text(item_format).str();
         // Alignment counts UTF-16 code units.

@@ -25,6 +25,7 @@ class FormatArg {
 public:
     enum class Kind { Null, Signed, Unsigned, Float, Double, Text, TimeSpan, DateTime };
     FormatArg() = default;
+    FormatArg(bool v) : kind_(Kind::Text), s_(v ? "True" : "False") {}
     FormatArg(int32_t v) : kind_(Kind::Signed), i_(v) {}
     FormatArg(int64_t v) : kind_(Kind::Signed), i_(v) {}
     FormatArg(uint8_t v) : kind_(Kind::Unsigned), u_(v) {}

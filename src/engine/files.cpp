@@ -16,7 +16,9 @@ namespace StoneFinchGames::CommonLib::utils {
 
 namespace {
 
-fs::path to_path(const String& s) { return fs::path(s.str()); }
+fs::path to_path(const String& s) {
+    return fs::path(s.str());
+}
 
 // Whether a file (not a folder) exists at path.
 bool file_exists(const fs::path& p) {
@@ -54,24 +56,28 @@ DateTimeParts get_current_local_DateTime() {
     std::tm tm{};
     localtime_r(&t, &tm);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return DateTimeParts{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                         tm.tm_min,         tm.tm_sec,     static_cast<int32_t>(ms)};
+    return DateTimeParts{tm.tm_year + 1900, tm.tm_mon + 1,           tm.tm_mday, tm.tm_hour, tm.tm_min,
+                         tm.tm_sec,         static_cast<int32_t>(ms)};
 }
 
 String get_DateTime_to_string(const DateTimeParts& date) {
-    return format("{0:yyyy_MM_dd}_{0:HH}h{0:mm}m{0:ss}s", {FormatArg::date_time(date)});
+    return utils::format("{0:yyyy_MM_dd}_{0:HH}h{0:mm}m{0:ss}s", {FormatArg::date_time(date)});
 }
 
-String get_current_DateTime_to_string() { return get_DateTime_to_string(get_current_local_DateTime()); }
+String get_current_DateTime_to_string() {
+    return get_DateTime_to_string(get_current_local_DateTime());
+}
 
 String get_file_path_with_current_date(const String& prefix, const String& suffix) {
     try {
-        if (prefix.IsNull() || prefix.IsEmpty()) throw ArgumentException("The path is empty. (Parameter 'path')");
+        if (prefix.IsNull() || prefix.IsEmpty())
+            throw ArgumentException("The path is empty. (Parameter 'path')");
         fs::path p = fs::absolute(to_path(prefix + get_current_DateTime_to_string() + suffix));
         if (file_exists(p)) fs::remove(p);
         return String(p.string());
     } catch (const std::exception& e) {
-        throw Exception("Failed get_file_path_with_current_date(" + prefix + ", " + suffix + ").\n" + error_text(e));
+        throw Exception("Failed get_file_path_with_current_date(" + prefix + ", " + suffix + ").\n" +
+                        error_text(e));
     }
 }
 
@@ -108,7 +114,8 @@ void copy_whole_directory(const String& source, const String& target, const Arra
         if (entry.is_directory()) continue;
         String path(entry.path().string());
         bool skip = false;
-        for (int32_t i = 0; i < excluded.length_or_zero() && !skip; ++i) skip = ends_with(path, excluded[i], false);
+        for (int32_t i = 0; i < excluded.length_or_zero() && !skip; ++i)
+            skip = ends_with(path, excluded[i], false);
         if (!skip) fs::copy_file(entry.path(), moved(entry.path()), fs::copy_options::overwrite_existing);
     }
 }

@@ -41,7 +41,9 @@ String get_platform_name() {
 #endif
 }
 
-String get_keyboard_key_name(KeyboardKeyEnum key) { return get_keyboard_key_name(key, get_platform_name()); }
+String get_keyboard_key_name(KeyboardKeyEnum key) {
+    return get_keyboard_key_name(key, get_platform_name());
+}
 
 String get_keyboard_key_name(KeyboardKeyEnum key, const String& platform) {
     if (is_mouse_button_key(key)) return get_keyboard_key_display_key(key);  // "M1".."M5", never translated

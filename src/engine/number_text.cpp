@@ -59,7 +59,9 @@ String float_text(F value, int precision) {
     return String(out);
 }
 
-bool is_number_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_number_white(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view trim_white(std::string_view s) {
     while (!s.empty() && is_number_white(s.front())) s.remove_prefix(1);
@@ -81,8 +83,10 @@ bool parse_integer(const String& text, bool& negative, uint64_t& magnitude, bool
     magnitude = 0;
     for (char c : s) {
         if (c < '0' || c > '9') return false;
-        if (magnitude > (std::numeric_limits<uint64_t>::max() - (c - '0')) / 10) overflow = true;
-        else magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - (c - '0')) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
     }
     return true;
 }
@@ -181,7 +185,8 @@ bool parse_floating(const String& text, F& value) {
         double probe = std::strtod(clean.c_str(), nullptr);
         if (std::fabs(probe) >= 1 || std::isinf(probe))
             v = negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
-        else v = negative ? -F(0) : F(0);
+        else
+            v = negative ? -F(0) : F(0);
     } else if (r.ec != std::errc() || r.ptr != clean.data() + clean.size()) {
         return false;
     }
@@ -193,20 +198,44 @@ const char* const kBadFormat = "Input string was not in a correct format.";
 
 }  // namespace
 
-String to_string(int32_t value) { return String(std::to_string(value)); }
-String to_string(int64_t value) { return String(std::to_string(value)); }
-String to_string(uint32_t value) { return String(std::to_string(value)); }
-String to_string(uint8_t value) { return String(std::to_string(value)); }
-String to_string(float value) { return float_text(value, 7); }
-String to_string(double value) { return float_text(value, 15); }
+String to_string(int32_t value) {
+    return String(std::to_string(value));
+}
+String to_string(int64_t value) {
+    return String(std::to_string(value));
+}
+String to_string(uint32_t value) {
+    return String(std::to_string(value));
+}
+String to_string(uint8_t value) {
+    return String(std::to_string(value));
+}
+String to_string(float value) {
+    return float_text(value, 7);
+}
+String to_string(double value) {
+    return float_text(value, 15);
+}
 
-DecimalDigits shortest_digits(double value) { return shortest_digits_of(value); }
-DecimalDigits shortest_digits(float value) { return shortest_digits_of(value); }
+DecimalDigits shortest_digits(double value) {
+    return shortest_digits_of(value);
+}
+DecimalDigits shortest_digits(float value) {
+    return shortest_digits_of(value);
+}
 
-bool try_parse(const String& text, int32_t& value) { return parse_signed(text, value); }
-bool try_parse(const String& text, int64_t& value) { return parse_signed(text, value); }
-bool try_parse(const String& text, uint32_t& value) { return parse_unsigned(text, value); }
-bool try_parse(const String& text, uint64_t& value) { return parse_unsigned(text, value); }
+bool try_parse(const String& text, int32_t& value) {
+    return parse_signed(text, value);
+}
+bool try_parse(const String& text, int64_t& value) {
+    return parse_signed(text, value);
+}
+bool try_parse(const String& text, uint32_t& value) {
+    return parse_unsigned(text, value);
+}
+bool try_parse(const String& text, uint64_t& value) {
+    return parse_unsigned(text, value);
+}
 bool try_parse(const String& text, int16_t& value) {
     int32_t v;
     value = 0;
@@ -243,8 +272,12 @@ bool try_parse(const String& text, char16_t& value) {
     value = u[0];
     return true;
 }
-bool try_parse(const String& text, float& value) { return parse_floating(text, value); }
-bool try_parse(const String& text, double& value) { return parse_floating(text, value); }
+bool try_parse(const String& text, float& value) {
+    return parse_floating(text, value);
+}
+bool try_parse(const String& text, double& value) {
+    return parse_floating(text, value);
+}
 
 int32_t parse_int32(const String& text) {
     int32_t v;

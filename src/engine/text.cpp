@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <cstdio>
 #include <string_view>
 
 namespace StoneFinchGames::CommonLib::utils {
@@ -65,8 +66,12 @@ std::string_view part_at(const std::vector<std::string_view>& parts, size_t i) {
     return parts[i];
 }
 
-float parse_part_float(std::string_view part) { return parse_float(String(part)); }
-int32_t parse_part_int(std::string_view part) { return parse_int32(String(part)); }
+float parse_part_float(std::string_view part) {
+    return parse_float(String(part));
+}
+int32_t parse_part_int(std::string_view part) {
+    return parse_int32(String(part));
+}
 uint8_t parse_part_byte(std::string_view part) {
     uint32_t v = parse_uint32(String(part));
     if (v > 255) throw OverflowException("Arithmetic operation resulted in an overflow.");
@@ -94,8 +99,34 @@ void initialize_thread_static_string_builder(std::unique_ptr<std::string>& build
 }
 
 void initialize_thread_static_string_builder(std::unique_ptr<std::string>& builder, const String& text) {
-    initialize_thread_static_string_builder(builder, text.IsNull() ? 0 : static_cast<int32_t>(text.byte_size()));
+    initialize_thread_static_string_builder(builder,
+                                            text.IsNull() ? 0 : static_cast<int32_t>(text.byte_size()));
     if (!text.IsNull()) *builder += text.str();
+}
+
+String to_string(Fix value) {
+    return value.ToString();
+}
+
+String to_string(Fix value, int32_t n) {
+    String text = value.ToString();
+    std::string_view s = text.view();
+    size_t dot = s.find('.');
+    if (dot == std::string_view::npos) return text;
+    if (n < 0 || dot + 1 + static_cast<size_t>(n) > s.size())
+        throw ArgumentOutOfRangeException(
+            "Index and length must refer to a location within the string. (Parameter 'length')");
+    return String(s.substr(0, dot + 1 + n));
+}
+
+String to_string(const Array<Color_s>& array) {
+    std::string out = "[";
+    char buf[16];
+    for (int32_t i = 0; i < array.Length(); ++i) {
+        std::snprintf(buf, sizeof buf, "%x,", static_cast<uint32_t>(array[i]));
+        out += buf;
+    }
+    return String(out + "]");
 }
 
 Array<String> to_string_array(const Dictionary<String, String>& map) {
@@ -107,8 +138,12 @@ Array<String> to_string_array(const Dictionary<String, String>& map) {
     return Array<String>::from(out.begin(), out.end());
 }
 
-bool is_empty(const String& text) { return String::IsNullOrWhiteSpace(text); }
-bool has_value(const String& text) { return !is_empty(text); }
+bool is_empty(const String& text) {
+    return String::IsNullOrWhiteSpace(text);
+}
+bool has_value(const String& text) {
+    return !is_empty(text);
+}
 
 bool starts_with(const String& text, const String& prefix, bool ignore_case) {
     if (text.IsNull() || prefix.IsNull()) return false;
@@ -290,12 +325,14 @@ String get_from_line(const String& text, int32_t n) {
     int64_t p = 0;
     for (int32_t i = 0; i < n; ++i) {
         size_t from = static_cast<size_t>(p + 1);
-        if (from > s.size()) throw ArgumentOutOfRangeException("Index was out of range. (Parameter 'startIndex')");
+        if (from > s.size())
+            throw ArgumentOutOfRangeException("Index was out of range. (Parameter 'startIndex')");
         size_t q = s.find(u'\n', from);
         p = q == std::u16string::npos ? -1 : static_cast<int64_t>(q);
     }
     size_t from = static_cast<size_t>(p + 1);
-    if (from > s.size()) throw ArgumentOutOfRangeException("startIndex cannot be larger than length of string.");
+    if (from > s.size())
+        throw ArgumentOutOfRangeException("startIndex cannot be larger than length of string.");
     return String::from_utf16(std::u16string_view(s).substr(from));
 }
 
@@ -329,14 +366,30 @@ String concat(const List<String>& list, const String& separator) {
     return String(b);
 }
 
-String pack_to_string(float a, float b) { return join_packed(a, b); }
-String pack_to_string(float a, float b, float c) { return join_packed(a, b, c); }
-String pack_to_string(float a, float b, float c, float d) { return join_packed(a, b, c, d); }
-String pack_to_string(uint8_t a, uint8_t b, uint8_t c, uint8_t d) { return join_packed(a, b, c, d); }
-String pack_to_string(int32_t a, int32_t b) { return join_packed(a, b); }
-String pack_to_string(int32_t a, int32_t b, int32_t c) { return join_packed(a, b, c); }
-String pack_to_string(int32_t a, int32_t b, int32_t c, int32_t d) { return join_packed(a, b, c, d); }
-String pack_to_string(const String& a, const String& b) { return b.IsNull() ? a + "" : a + "," + b; }
+String pack_to_string(float a, float b) {
+    return join_packed(a, b);
+}
+String pack_to_string(float a, float b, float c) {
+    return join_packed(a, b, c);
+}
+String pack_to_string(float a, float b, float c, float d) {
+    return join_packed(a, b, c, d);
+}
+String pack_to_string(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+    return join_packed(a, b, c, d);
+}
+String pack_to_string(int32_t a, int32_t b) {
+    return join_packed(a, b);
+}
+String pack_to_string(int32_t a, int32_t b, int32_t c) {
+    return join_packed(a, b, c);
+}
+String pack_to_string(int32_t a, int32_t b, int32_t c, int32_t d) {
+    return join_packed(a, b, c, d);
+}
+String pack_to_string(const String& a, const String& b) {
+    return b.IsNull() ? a + "" : a + "," + b;
+}
 
 void unpack_from_string(const String& text, float& a, float& b) {
     auto parts = pack_parts(text, false);

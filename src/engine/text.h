@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/array.h"
+#include "core/color.h"
 #include "core/dictionary.h"
 #include "core/exceptions.h"
+#include "core/fix.h"
 #include "core/str.h"
 #include "engine/number_text.h"
 
@@ -25,9 +27,48 @@ void initialize_thread_static_string_builder(std::unique_ptr<std::string>& build
 
 // ---- formatting ----------------------------------------------------------------------------------------
 
+// The exact decimal text of the value.
+String to_string(Fix value);
+// The text cut n characters after its "." (the "." kept for n = 0); a text without "." whole. n beyond
+// the digits present raises ArgumentOutOfRangeException.
+String to_string(Fix value, int32_t n);
+
+// "[" + "(x,y,z)" per vector + "]", no separator between vectors; the same with "(x,y,z,w)".
+template <class V>
+concept FloatVector3 = requires(const V& v) {
+    v.x;
+    v.y;
+    v.z;
+}
+&&!requires(const V& v) {
+    v.w;
+};
+template <class V>
+concept FloatVector4 = requires(const V& v) {
+    v.x;
+    v.y;
+    v.z;
+    v.w;
+};
+template <class V>
+requires FloatVector3<V> || FloatVector4<V> String to_string(const Array<V>& array) {
+    std::string out = "[";
+    for (int32_t i = 0; i < array.Length(); ++i) {
+        const V& v = array[i];
+        out += "(" + to_string(v.x).str() + "," + to_string(v.y).str() + "," + to_string(v.z).str();
+        if constexpr (FloatVector4<V>) out += "," + to_string(v.w).str();
+        out += ")";
+    }
+    return String(out + "]");
+}
+
+// "[" + per colour the value a·2^24 + r·2^16 + g·2^8 + b in lowercase hexadecimal followed by "," + "]".
+String to_string(const Array<Color_s>& array);
+
 // "[" + each element's text followed by "," + "]". Elements must be present.
 template <class T>
-String to_string(const Array<T>& array) {
+requires(!FloatVector3<T> && !FloatVector4<T> && !std::is_same_v<T, Color_s>) String
+    to_string(const Array<T>& array) {
     std::string out = "[";
     for (int32_t i = 0; i < array.Length(); ++i) {
         const T& e = array[i];

@@ -46,7 +46,9 @@ void default_crash_report(std::exception_ptr error) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleep_ms(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 }  // namespace
 
@@ -78,8 +80,10 @@ void run_thread_body(const Ptr<Thread>& self, const std::function<void()>& body)
             hook = g_crash_report_hook;
         }
         try {
-            if (hook) hook(std::current_exception());
-            else default_crash_report(std::current_exception());
+            if (hook)
+                hook(std::current_exception());
+            else
+                default_crash_report(std::current_exception());
         } catch (...) {
             std::fprintf(stderr, "The crash report failed on thread \"%s\".\n", self->name_.c_str());
         }
@@ -95,6 +99,8 @@ void run_thread_body(const Ptr<Thread>& self, const std::function<void()>& body)
 
 namespace utils {
 
+RandomGenerator random;
+
 void set_crash_report_hook(CrashReportHook hook) {
     std::lock_guard<std::mutex> lock(g_hook_mutex);
     g_crash_report_hook = std::move(hook);
@@ -103,12 +109,17 @@ void set_crash_report_hook(CrashReportHook hook) {
 void set_as_main_thread() {
     t_is_main_thread = true;
     t_thread_name = "main";
-    set_os_thread_name("main");
+    // The system name of the main thread is the process's own name (what process lists show), so it
+    // keeps it; "main" is the name this program knows it by.
 }
 
-bool is_main_thread() { return t_is_main_thread; }
+bool is_main_thread() {
+    return t_is_main_thread;
+}
 
-String get_current_thread_name() { return t_thread_name.IsNull() ? String("") : t_thread_name; }
+String get_current_thread_name() {
+    return t_thread_name.IsNull() ? String("") : t_thread_name;
+}
 
 Ptr<Thread> start_thread(std::function<void()> body, const String& name) {
     Ptr<Thread> thread = make_thread_state(name);
@@ -139,7 +150,9 @@ std::vector<Ptr<Thread>> get_resident_threads() {
     return g_resident_threads;
 }
 
-bool ResidentThreadsShouldTerminate() { return g_should_terminate.load(std::memory_order_acquire); }
+bool ResidentThreadsShouldTerminate() {
+    return g_should_terminate.load(std::memory_order_acquire);
+}
 
 void set_ResidentThreadsShouldTerminate(bool value) {
     if (!value) throw InvalidOperationException("The stop request of resident threads cannot be withdrawn.");
@@ -164,10 +177,10 @@ void shutdown_resident_threads(const std::function<void()>& onWait) {
             String names = "";
             for (size_t i = 0; i < alive.size(); ++i)
                 names = names + (i ? ", " : "") + "\"" + alive[i]->Name() + "\"";
-            log_write_line("Thread",
-                           "Shutdown goes on without waiting longer for resident threads still running: " +
-                               names,
-                           LogImportanceEnum::error);
+            log_write_line(
+                "Thread",
+                "Shutdown goes on without waiting longer for resident threads still running: " + names,
+                LogImportanceEnum::error);
             return;
         }
         if (onWait) onWait();

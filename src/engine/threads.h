@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ptr.h"
+#include "core/random_generator.h"
 #include "core/str.h"
 
 namespace StoneFinchGames::CommonLib {
@@ -34,6 +35,9 @@ private:
 };
 
 namespace utils {
+
+// Randomness outside the simulation (menus, effects); start-up seeds it. Game state never draws from it.
+extern RandomGenerator random;
 
 // The exit code of a process ended by an error (an error escaping a worker, a fatal start-up failure).
 constexpr int ErrorExitCode = 1;

@@ -11,7 +11,9 @@ namespace {
 constexpr int64_t TicksPerMillisecond = TicksPerSecond() / 1000;
 }
 
-int64_t get_elapsed_ticks(int64_t start) { return wrap::sub(get_ticks(), start); }
+int64_t get_elapsed_ticks(int64_t start) {
+    return wrap::sub(get_ticks(), start);
+}
 
 int64_t get_elapsed_ticks(int64_t* variable) {
     if (*variable == 0) {
@@ -27,8 +29,12 @@ int64_t get_elapsed_ticks_and_update(int64_t& variable) {
     return t;
 }
 
-int64_t get_elapsed_milliseconds(int64_t start) { return get_elapsed_ticks(start) / TicksPerMillisecond; }
-int64_t get_elapsed_milliseconds(int64_t* variable) { return get_elapsed_ticks(variable) / TicksPerMillisecond; }
+int64_t get_elapsed_milliseconds(int64_t start) {
+    return get_elapsed_ticks(start) / TicksPerMillisecond;
+}
+int64_t get_elapsed_milliseconds(int64_t* variable) {
+    return get_elapsed_ticks(variable) / TicksPerMillisecond;
+}
 
 int64_t get_elapsed_milliseconds_and_update(int64_t& variable) {
     int64_t ms = get_elapsed_milliseconds(&variable);
@@ -59,9 +65,17 @@ String get_milliseconds_string(int64_t ticks) {
     return String(text + "ms");
 }
 
-float minutes(float x) { return x * 60.0f; }
-float minutes(int32_t n) { return static_cast<float>(wrap::mul(n, int32_t{60})); }
-uint32_t minutes(uint32_t n) { return n * 60u; }
-float frames(int32_t n) { return static_cast<float>(n) / 60.0f; }
+float minutes(float x) {
+    return x * 60.0f;
+}
+float minutes(int32_t n) {
+    return static_cast<float>(wrap::mul(n, int32_t{60}));
+}
+uint32_t minutes(uint32_t n) {
+    return n * 60u;
+}
+float frames(int32_t n) {
+    return static_cast<float>(n) / 60.0f;
+}
 
 }  // namespace StoneFinchGames::CommonLib::utils

@@ -52,7 +52,8 @@ void bin_serialize(std::ostream* stream, const Object& obj) {
     if (!obj) throw CommonLib::ArgumentNullException("obj");
     wire::ProtoWriter w;
     TypeModel::Serialize(w, obj);
-    stream->write(reinterpret_cast<const char*>(w.buffer().data()), static_cast<std::streamsize>(w.buffer().size()));
+    stream->write(reinterpret_cast<const char*>(w.buffer().data()),
+                  static_cast<std::streamsize>(w.buffer().size()));
 }
 
 void bin_serialize_to_file(const String& file_path, const Object& obj) {
@@ -62,7 +63,8 @@ void bin_serialize_to_file(const String& file_path, const Object& obj) {
     TypeModel::Serialize(w, obj);
     std::ofstream out(file_path.str(), std::ios::binary | std::ios::trunc);
     if (!out) throw CommonLib::IOException("Could not open file '" + file_path + "'.");
-    out.write(reinterpret_cast<const char*>(w.buffer().data()), static_cast<std::streamsize>(w.buffer().size()));
+    out.write(reinterpret_cast<const char*>(w.buffer().data()),
+              static_cast<std::streamsize>(w.buffer().size()));
     if (!out) throw CommonLib::IOException("Could not write file '" + file_path + "'.");
 }
 
@@ -82,8 +84,8 @@ Object bin_deserialize(std::istream* stream, const Object& target, const TypeInf
 
 Object bin_deserialize(const Array<uint8_t>& buffer, const TypeInfo* type) {
     if (buffer.IsNull()) throw CommonLib::ArgumentNullException("buffer");
-    return TypeModel::Deserialize(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(buffer.Length())),
-                                  Object(), type);
+    return TypeModel::Deserialize(
+        std::span<const uint8_t>(buffer.data(), static_cast<size_t>(buffer.Length())), Object(), type);
 }
 
 Object bin_deserialize_from_file(const String& file_path, const TypeInfo* type) {
@@ -91,7 +93,8 @@ Object bin_deserialize_from_file(const String& file_path, const TypeInfo* type) 
     return TypeModel::Deserialize(data, Object(), type);
 }
 
-String bin_deserialize_from_file_to_object_no_throw_deserialize_error(const String& file_path, const Object& target) {
+String bin_deserialize_from_file_to_object_no_throw_deserialize_error(const String& file_path,
+                                                                      const Object& target) {
     const std::vector<uint8_t> data = read_file(file_path);
     try {
         TypeModel::Deserialize(data, target, target.runtime_type());
@@ -109,8 +112,8 @@ void bin_deserialize_save_game_from_file_to_object(const String& file_path, cons
 void deserialize_silent_exception(const String& text) {
     CommonLib::utils::log_write_line("Reflection", text, CommonLib::LogImportanceEnum::error);
     try {
-        const std::filesystem::path path =
-            std::filesystem::path(get_save_folder().str()) / ("save_game_load_error_" + current_date_text().str() + ".txt");
+        const std::filesystem::path path = std::filesystem::path(get_save_folder().str()) /
+                                           ("save_game_load_error_" + current_date_text().str() + ".txt");
         std::error_code ec;
         std::filesystem::remove(path, ec);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -33,7 +33,8 @@ Ptr<T> bin_deserialize(std::istream* stream) {
 }
 Object bin_deserialize_from_file(const String& file_path, const TypeInfo* type);
 // Null on success, else "<error type name> <message>".
-String bin_deserialize_from_file_to_object_no_throw_deserialize_error(const String& file_path, const Object& target);
+String bin_deserialize_from_file_to_object_no_throw_deserialize_error(const String& file_path,
+                                                                      const Object& target);
 // Reads a save into `target`; a malformed tail is reported through deserialize_silent_exception and the
 // target keeps what was read before it.
 void bin_deserialize_save_game_from_file_to_object(const String& file_path, const Object& target);

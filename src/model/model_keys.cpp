@@ -36,6 +36,8 @@ int32_t key_of_name(std::string_view name) {
     return it == m.end() ? -1 : it->second;
 }
 
-std::span<const KeyRow> rows() { return std::span<const KeyRow>(k_rows, row_count); }
+std::span<const KeyRow> rows() {
+    return std::span<const KeyRow>(k_rows, row_count);
+}
 
 }  // namespace StoneFinchGames::TheGame::model_keys

@@ -14,9 +14,9 @@ inline constexpr int32_t row_count = 1364;
 
 struct KeyRow {
     int32_t key;
-    const char* name;        // "FunctionData::and", "AssetRef_s<SpriteData>", "DicoList<DataEnum_s, Fix>"
-    int32_t group;           // 21..28 for a class row, 0 for a value row
-    int32_t lookup_key;      // the family root's key for a subtype, else the key itself
+    const char* name;    // "FunctionData::and", "AssetRef_s<SpriteData>", "DicoList<DataEnum_s, Fix>"
+    int32_t group;       // 21..28 for a class row, 0 for a value row
+    int32_t lookup_key;  // the family root's key for a subtype, else the key itself
     bool is_value() const { return group == 0; }
 };
 

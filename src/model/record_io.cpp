@@ -14,8 +14,8 @@ void throw_cannot_create(const char* full_name, const ProtoReader* reader) {
     std::string_view f(full_name);
     const size_t cut = f.find_last_of(".+");
     const String name(cut == std::string_view::npos ? f : f.substr(cut + 1));
-    throw wire::ProtoFormatError("No parameterless constructor found for " + name, reader ? reader->position() : 0,
-                                 reader ? reader->FieldNumber() : 0);
+    throw wire::ProtoFormatError("No parameterless constructor found for " + name,
+                                 reader ? reader->position() : 0, reader ? reader->FieldNumber() : 0);
 }
 
 void throw_unexpected_subtype(const std::type_info& actual) {
@@ -23,7 +23,8 @@ void throw_unexpected_subtype(const std::type_info& actual) {
 }
 
 void throw_invalid_cast(const String& from, const String& to) {
-    throw CommonLib::InvalidCastException("Unable to cast object of type '" + from + "' to type '" + to + "'.");
+    throw CommonLib::InvalidCastException("Unable to cast object of type '" + from + "' to type '" + to +
+                                          "'.");
 }
 
 void throw_sibling_subtype(const ProtoReader& reader, const String& held, const char* announced) {

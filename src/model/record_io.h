@@ -34,8 +34,8 @@
 namespace StoneFinchGames::TheGame {
 
 using CommonLib::Array;
-using CommonLib::Dictionary;
 using CommonLib::DescribedEnum;
+using CommonLib::Dictionary;
 using CommonLib::EnumTraits;
 using CommonLib::List;
 using CommonLib::Ptr;
@@ -90,7 +90,9 @@ concept Packable = std::is_arithmetic_v<T> || DescribedEnum<T>;
 // static bool read_field_hook(T&, int32_t field, ProtoReader&) reads one field whose header was read
 // and answers false for a field it does not declare (which is then skipped).
 template <class T>
-concept HasWriteHook = requires(const T& v, ProtoWriter& w) { RecordTraits<T>::write_hook(v, w); };
+concept HasWriteHook = requires(const T& v, ProtoWriter& w) {
+    RecordTraits<T>::write_hook(v, w);
+};
 template <class T>
 concept HasReadHook = requires(T& v, int32_t f, ProtoReader& r) {
     { RecordTraits<T>::read_field_hook(v, f, r) } -> std::convertible_to<bool>;
@@ -98,10 +100,14 @@ concept HasReadHook = requires(T& v, int32_t f, ProtoReader& r) {
 
 template <class T>
 constexpr WireType wire_type_of() {
-    if constexpr (std::is_same_v<T, float>) return WireType::Fixed32;
-    else if constexpr (std::is_same_v<T, double>) return WireType::Fixed64;
-    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return WireType::Variant;
-    else return WireType::String;
+    if constexpr (std::is_same_v<T, float>)
+        return WireType::Fixed32;
+    else if constexpr (std::is_same_v<T, double>)
+        return WireType::Fixed64;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return WireType::Variant;
+    else
+        return WireType::String;
 }
 
 // --- enumerations ---
@@ -170,7 +176,8 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
     } else if constexpr (std::is_same_v<V, int32_t> || std::is_same_v<V, int16_t>) {
         w.WriteFieldHeader(n, WireType::Variant);
         w.WriteInt32(v);
-    } else if constexpr (std::is_same_v<V, uint32_t> || std::is_same_v<V, uint8_t> || std::is_same_v<V, uint16_t>) {
+    } else if constexpr (std::is_same_v<V, uint32_t> || std::is_same_v<V, uint8_t> ||
+                         std::is_same_v<V, uint16_t>) {
         w.WriteFieldHeader(n, WireType::Variant);
         w.WriteUInt32(v);
     } else if constexpr (std::is_same_v<V, int64_t>) {
@@ -192,6 +199,24 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
         if (v.IsNull()) return;
         w.WriteFieldHeader(n, WireType::String);
         w.WriteString(v.view());
+    } else if constexpr (RepeatedType<V>) {
+        using RT = RepeatedTraits<V>;
+        using E = typename RT::element_type;
+        if (RT::is_null(v)) return;
+        RT::for_each(v, [&](const E& e) {
+            if constexpr (is_ptr<E>::value || std::is_same_v<E, String>) {
+                bool null_elem;
+                if constexpr (std::is_same_v<E, String>)
+                    null_elem = e.IsNull();
+                else
+                    null_elem = !e;
+                if (null_elem) {
+                    if (RT::skips_null_elements) return;
+                    CommonLib::throw_null_reference();
+                }
+            }
+            write_element(n, e, w);
+        });
     } else if constexpr (ClassRecordPtr<V>) {
         if (!v) return;
         w.WriteFieldHeader(n, WireType::String);
@@ -203,22 +228,6 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
         auto tok = w.StartSubItem();
         write_value(v, w);
         w.EndSubItem(tok);
-    } else if constexpr (RepeatedType<V>) {
-        using RT = RepeatedTraits<V>;
-        using E = typename RT::element_type;
-        if (RT::is_null(v)) return;
-        RT::for_each(v, [&](const E& e) {
-            if constexpr (is_ptr<E>::value || std::is_same_v<E, String>) {
-                bool null_elem;
-                if constexpr (std::is_same_v<E, String>) null_elem = e.IsNull();
-                else null_elem = !e;
-                if (null_elem) {
-                    if (RT::skips_null_elements) return;
-                    CommonLib::throw_null_reference();
-                }
-            }
-            write_element(n, e, w);
-        });
     } else if constexpr (is_dictionary<V>::value) {
         if (v.IsNull()) return;
         for (const auto& kv : v) {
@@ -235,18 +244,30 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
 
 template <class V>
 void read_scalar(V& target, ProtoReader& r) {
-    if constexpr (std::is_same_v<V, bool>) target = r.ReadBoolean();
-    else if constexpr (std::is_same_v<V, int32_t>) target = r.ReadInt32();
-    else if constexpr (std::is_same_v<V, uint32_t>) target = r.ReadUInt32();
-    else if constexpr (std::is_same_v<V, int64_t>) target = r.ReadInt64();
-    else if constexpr (std::is_same_v<V, uint64_t>) target = r.ReadUInt64();
-    else if constexpr (std::is_same_v<V, float>) target = r.ReadSingle();
-    else if constexpr (std::is_same_v<V, double>) target = r.ReadDouble();
-    else if constexpr (std::is_same_v<V, uint8_t>) target = r.ReadByte();
-    else if constexpr (std::is_same_v<V, uint16_t>) target = r.ReadUInt16();
-    else if constexpr (std::is_same_v<V, int16_t>) target = r.ReadInt16();
-    else if constexpr (DescribedEnum<V>) target = read_enum_value<V>(r);
-    else static_assert(sizeof(V) == 0, "not a scalar");
+    if constexpr (std::is_same_v<V, bool>)
+        target = r.ReadBoolean();
+    else if constexpr (std::is_same_v<V, int32_t>)
+        target = r.ReadInt32();
+    else if constexpr (std::is_same_v<V, uint32_t>)
+        target = r.ReadUInt32();
+    else if constexpr (std::is_same_v<V, int64_t>)
+        target = r.ReadInt64();
+    else if constexpr (std::is_same_v<V, uint64_t>)
+        target = r.ReadUInt64();
+    else if constexpr (std::is_same_v<V, float>)
+        target = r.ReadSingle();
+    else if constexpr (std::is_same_v<V, double>)
+        target = r.ReadDouble();
+    else if constexpr (std::is_same_v<V, uint8_t>)
+        target = r.ReadByte();
+    else if constexpr (std::is_same_v<V, uint16_t>)
+        target = r.ReadUInt16();
+    else if constexpr (std::is_same_v<V, int16_t>)
+        target = r.ReadInt16();
+    else if constexpr (DescribedEnum<V>)
+        target = read_enum_value<V>(r);
+    else
+        static_assert(sizeof(V) == 0, "not a scalar");
 }
 
 // Reads the value of the field whose header was just read into `target`.
@@ -256,16 +277,6 @@ void read_field(V& target, ProtoReader& r) {
         read_scalar(target, r);
     } else if constexpr (std::is_same_v<V, String>) {
         target = r.ReadString();
-    } else if constexpr (ClassRecordPtr<V>) {
-        using T = typename is_ptr<V>::element;
-        auto tok = r.StartSubItem();
-        Ptr<T> result = read_class_body<T>(target, r);
-        r.EndSubItem(tok);
-        if (result) target = std::move(result);
-    } else if constexpr (ValueRecord<V>) {
-        auto tok = r.StartSubItem();
-        read_value(target, r);
-        r.EndSubItem(tok);
     } else if constexpr (RepeatedType<V>) {
         using RT = RepeatedTraits<V>;
         using E = typename RT::element_type;
@@ -292,6 +303,16 @@ void read_field(V& target, ProtoReader& r) {
             elements.push_back(std::move(e));
         } while (r.TryReadFieldHeader(n));
         target = RT::from_vector(std::move(elements));
+    } else if constexpr (ClassRecordPtr<V>) {
+        using T = typename is_ptr<V>::element;
+        auto tok = r.StartSubItem();
+        Ptr<T> result = read_class_body<T>(target, r);
+        r.EndSubItem(tok);
+        if (result) target = std::move(result);
+    } else if constexpr (ValueRecord<V>) {
+        auto tok = r.StartSubItem();
+        read_value(target, r);
+        r.EndSubItem(tok);
     } else if constexpr (is_dictionary<V>::value) {
         using K = typename is_dictionary<V>::key;
         using M = typename is_dictionary<V>::mapped;
@@ -303,13 +324,17 @@ void read_field(V& target, ProtoReader& r) {
             auto tok = r.StartSubItem();
             int32_t f;
             while ((f = r.ReadFieldHeader()) > 0) {
-                if (f == 1) read_field(key, r);
-                else if (f == 2) read_field(value, r);
-                else r.SkipField();
+                if (f == 1)
+                    read_field(key, r);
+                else if (f == 2)
+                    read_field(value, r);
+                else
+                    r.SkipField();
             }
             r.EndSubItem(tok);
             if constexpr (std::is_same_v<K, String>) {
-                if (key.IsNull()) throw CommonLib::ArgumentNullException("Value cannot be null. (Parameter 'key')");
+                if (key.IsNull())
+                    throw CommonLib::ArgumentNullException("Value cannot be null. (Parameter 'key')");
             }
             map.Add(key, std::move(value));
         } while (r.TryReadFieldHeader(n));
@@ -323,8 +348,10 @@ void read_field(V& target, ProtoReader& r) {
 
 template <class Owner, class D>
 void write_member(const D& d, const Owner& o, ProtoWriter& w) {
-    if constexpr (D::is_property) write_field(d.tag, d.get(o), w);
-    else write_field(d.tag, d.get(o), w);
+    if constexpr (D::is_property)
+        write_field(d.tag, d.get(o), w);
+    else
+        write_field(d.tag, d.get(o), w);
 }
 
 template <class Owner, class D>
@@ -359,9 +386,7 @@ bool read_own_field(T& v, int32_t f, ProtoReader& r) {
     if constexpr (HasReadHook<T>) return RecordTraits<T>::read_field_hook(v, f, r);
     bool done = false;
     std::apply(
-        [&](const auto&... m) {
-            (void)((m.tag == f ? (read_member(m, v, r), done = true) : false) || ...);
-        },
+        [&](const auto&... m) { (void)((m.tag == f ? (read_member(m, v, r), done = true) : false) || ...); },
         RecordTraits<T>::members);
     return done;
 }
@@ -417,6 +442,13 @@ void write_part(const T& v, ProtoWriter& w) {
 // instance of a base into an instance of one of its subtypes, carrying the base's members over).
 template <Record R>
 void merge_into(const R& from, const Ptr<R>& to) {
+    // Merges start fresh readers and writers; their own nesting is bounded here.
+    static thread_local int32_t merge_depth = 0;
+    if (merge_depth >= 16) throw wire::ProtoFormatError("Maximum nesting depth exceeded", 0, 0);
+    struct Guard {
+        Guard() { ++merge_depth; }
+        ~Guard() { --merge_depth; }
+    } guard;
     ProtoWriter w;
     write_part<R>(from, w);
     ProtoReader r2(w.buffer());
@@ -456,7 +488,9 @@ template <Record T>
 bool read_subtype_tag(int32_t f, Ptr<T>& cur, ProtoReader& r) {
     bool done = false;
     std::apply(
-        [&](const auto&... s) { (void)((s.tag == f ? (read_subtype_part<T>(s, cur, r), done = true) : false) || ...); },
+        [&](const auto&... s) {
+            (void)((s.tag == f ? (read_subtype_part<T>(s, cur, r), done = true) : false) || ...);
+        },
         RecordTraits<T>::subtypes);
     return done;
 }

@@ -51,6 +51,7 @@ TypeInfo* make_record_info() {
         info->subtype_fns.emplace_back(s.tag, &info_fn<S>);
     });
     info->copy_index = Tr::copy_index;
+    if constexpr (requires { Tr::display_name; }) info->display_name = String(Tr::display_name);
     info->view_fn = [] { return &CommonLib::record_view<T>(); };
     if constexpr (Tr::is_value_type) {
         info->create = [] { return Object::box_value(T{}); };
@@ -67,7 +68,9 @@ TypeInfo* make_record_info() {
     } else {
         if constexpr (!(Tr::is_abstract || std::is_abstract_v<T>))
             info->create = [] { return Object::box(record_io::create_record<T>(nullptr)); };
-        info->dynamic_type = [](const void* p) -> const std::type_info& { return typeid(*static_cast<const R*>(p)); };
+        info->dynamic_type = [](const void* p) -> const std::type_info& {
+            return typeid(*static_cast<const R*>(p));
+        };
         info->accepts = [](const Object& v) { return static_cast<bool>(v.as<T>()); };
         info->write = [](const Object& v, wire::ProtoWriter& w) { record_io::write_part<T>(*v.as<T>(), w); };
         info->read = [](const Object& v, wire::ProtoReader& r) {
@@ -94,7 +97,8 @@ TypeInfo* make_enum_info() {
         write_enum(w, static_cast<E>(raw));
     };
     info->read = [](const Object& v, wire::ProtoReader& r) {
-        if (v && !(v.type->is_enum() || v.type == int32_type_info())) throw_unbox_cast(v.type, type_info_of<E>());
+        if (v && !(v.type->is_enum() || v.type == int32_type_info()))
+            throw_unbox_cast(v.type, type_info_of<E>());
         return Object::box_value(read_enum<E>(r));
     };
     return info;
@@ -108,8 +112,10 @@ const TypeInfo* type_info_of() {
     } else {
         static const TypeInfo* const info = [] {
             TypeInfo* i;
-            if constexpr (CommonLib::DescribedEnum<T>) i = detail::make_enum_info<T>();
-            else i = detail::make_record_info<T>();
+            if constexpr (CommonLib::DescribedEnum<T>)
+                i = detail::make_enum_info<T>();
+            else
+                i = detail::make_record_info<T>();
             type_registry::add(i);
             return i;
         }();
@@ -142,8 +148,10 @@ Ptr<T> Object::as() const {
     if (!ptr || type != type_info_of<R>()) return nullptr;
     R* rp = static_cast<R*>(ptr.get());
     T* t;
-    if constexpr (std::is_same_v<T, R>) t = rp;
-    else t = dynamic_cast<T*>(rp);
+    if constexpr (std::is_same_v<T, R>)
+        t = rp;
+    else
+        t = dynamic_cast<T*>(rp);
     if (!t) return nullptr;
     return Ptr<T>(ptr, t);
 }
@@ -165,12 +173,12 @@ T Object::unbox() const {
 // Registers record types and enumerations with the type registry at start-up, in the given order.
 #define KELVARN_REGISTER_TYPES_CAT2(a, b) a##b
 #define KELVARN_REGISTER_TYPES_CAT(a, b) KELVARN_REGISTER_TYPES_CAT2(a, b)
-#define KELVARN_REGISTER_TYPES(...)                                                               \
-    namespace {                                                                                   \
-    const bool KELVARN_REGISTER_TYPES_CAT(kelvarn_registered_, __LINE__) = [] {                   \
-        ::StoneFinchGames::TheGame::detail::register_all<__VA_ARGS__>();                          \
-        return true;                                                                              \
-    }();                                                                                          \
+#define KELVARN_REGISTER_TYPES(...)                                             \
+    namespace {                                                                 \
+    const bool KELVARN_REGISTER_TYPES_CAT(kelvarn_registered_, __LINE__) = [] { \
+        ::StoneFinchGames::TheGame::detail::register_all<__VA_ARGS__>();        \
+        return true;                                                            \
+    }();                                                                        \
     }
 
 namespace StoneFinchGames::TheGame::detail {

@@ -1,6 +1,7 @@
 #include "model/standalone_type_model.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -13,22 +14,25 @@
 namespace StoneFinchGames::TheGame {
 
 namespace {
-// Key to registered type, filled as types register (the registry grows while families load).
+// Key to registered type, filled as types register (the registry grows while families load). Lookups
+// read the table without a lock once it is up to date.
+std::array<std::atomic<const TypeInfo*>, model_keys::key_count> g_bound{};
+std::atomic<size_t> g_bound_seen{0};
+std::mutex g_bound_mutex;
+
 const TypeInfo* bound_type(int32_t key) {
     if (key < 0 || key >= model_keys::key_count) return nullptr;
-    static std::mutex mutex;
-    static std::array<const TypeInfo*, model_keys::key_count> table{};
-    static size_t seen = 0;
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto all = type_registry::all();
-    if (seen != all.size()) {
-        for (size_t i = seen; i < all.size(); ++i) {
+    if (g_bound_seen.load(std::memory_order_acquire) != type_registry::count()) {
+        std::lock_guard<std::mutex> lock(g_bound_mutex);
+        const auto all = type_registry::all();
+        for (size_t i = g_bound_seen.load(); i < all.size(); ++i) {
             const int32_t k = all[i]->own_key();
-            if (k >= 0 && !table[static_cast<size_t>(k)]) table[static_cast<size_t>(k)] = all[i];
+            if (k >= 0 && !g_bound[static_cast<size_t>(k)].load())
+                g_bound[static_cast<size_t>(k)].store(all[i]);
         }
-        seen = all.size();
+        g_bound_seen.store(all.size(), std::memory_order_release);
     }
-    return table[static_cast<size_t>(key)];
+    return g_bound[static_cast<size_t>(key)].load(std::memory_order_acquire);
 }
 
 [[noreturn]] void throw_no_table(const model_keys::KeyRow& row) {
@@ -51,9 +55,13 @@ int32_t GetKeyImpl(const TypeInfo* type) {
     return model_keys::row_of_key(own)->lookup_key;
 }
 
-int32_t GetKeyImpl(const std::type_info& type) { return GetKeyImpl(type_registry::find(type)); }
+int32_t GetKeyImpl(const std::type_info& type) {
+    return GetKeyImpl(type_registry::find(type));
+}
 
-const TypeInfo* TypeOfKey(int32_t key) { return bound_type(key); }
+const TypeInfo* TypeOfKey(int32_t key) {
+    return bound_type(key);
+}
 
 void Serialize(int32_t key, const Object& value, wire::ProtoWriter& writer) {
     const model_keys::KeyRow* row = model_keys::row_of_key(key);
@@ -99,16 +107,18 @@ Object Deserialize(std::span<const uint8_t> data, const Object& value, const Typ
     try {
         const int32_t key = StandaloneTypeModel::GetKeyImpl(type);
         if (key < 0)
-            throw CommonLib::InvalidOperationException("Type is not expected, and no contract can be inferred: " +
-                                                       type->full_name);
+            throw CommonLib::InvalidOperationException(
+                "Type is not expected, and no contract can be inferred: " + type->full_name);
         Object result;
         if (type->is_enum()) {
             // An enumeration on its own is field 1 of a message; the layer reads it itself.
             result = value;
             int32_t f;
             while ((f = reader.ReadFieldHeader()) > 0) {
-                if (f == 1) result = type->read(Object(), reader);
-                else reader.SkipField();
+                if (f == 1)
+                    result = type->read(Object(), reader);
+                else
+                    reader.SkipField();
             }
             if (!result) result = type->create();
         } else {
@@ -118,18 +128,18 @@ Object Deserialize(std::span<const uint8_t> data, const Object& value, const Typ
         return result;
     } catch (const CommonLib::ProtoException& e) {
         if (!on_error) throw;
-        const String text = "ProtoException when deserializing SaveGame: " + e.Message() + "\nPosition: " +
-                            String(std::to_string(reader.position())) + ", Length: " +
-                            String(std::to_string(reader.length())) + "\n";
+        const String text = "ProtoException when deserializing SaveGame: " + e.Message() +
+                            "\nPosition: " + String(std::to_string(reader.position())) +
+                            ", Length: " + String(std::to_string(reader.length())) + "\n";
         std::fprintf(stdout, "%s\n", text.c_str());
         on_error(text);
         return value;
     } catch (const CommonLib::EndOfStreamException& e) {
         // A stream cut short is a format error of the record too: the save keeps what was read.
         if (!on_error) throw;
-        const String text = "ProtoException when deserializing SaveGame: " + e.Message() + "\nPosition: " +
-                            String(std::to_string(reader.position())) + ", Length: " +
-                            String(std::to_string(reader.length())) + "\n";
+        const String text = "ProtoException when deserializing SaveGame: " + e.Message() +
+                            "\nPosition: " + String(std::to_string(reader.position())) +
+                            ", Length: " + String(std::to_string(reader.length())) + "\n";
         std::fprintf(stdout, "%s\n", text.c_str());
         on_error(text);
         return value;

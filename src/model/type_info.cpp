@@ -11,6 +11,7 @@ namespace StoneFinchGames::TheGame {
 
 namespace {
 struct Registry {
+    std::atomic<size_t> count{0};
     std::mutex mutex;
     std::vector<const TypeInfo*> all;
     std::unordered_map<std::type_index, const TypeInfo*> by_type;
@@ -78,21 +79,49 @@ String TypeInfo::key_name() const {
     return String(s);
 }
 
-int32_t TypeInfo::own_key() const { return model_keys::key_of_name(key_name().view()); }
+int32_t TypeInfo::own_key() const {
+    int32_t k = cached_own_key.load(std::memory_order_acquire);
+    if (k == -2) {
+        k = model_keys::key_of_name(key_name().view());
+        cached_own_key.store(k, std::memory_order_release);
+    }
+    return k;
+}
+
+namespace detail {
+void register_core_types();
+}
+
+namespace {
+// The model's own types register on first use of the registry, before any lookup can miss them.
+void ensure_core_types() {
+    static std::once_flag once;
+    std::call_once(once, [] { detail::register_core_types(); });
+}
+}  // namespace
 
 namespace type_registry {
 void add(const TypeInfo* info) {
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.by_type.emplace(info->cpp_type, info).second) r.all.push_back(info);
+    if (r.by_type.emplace(info->cpp_type, info).second) {
+        r.all.push_back(info);
+        r.count.store(r.all.size(), std::memory_order_release);
+    }
+}
+size_t count() {
+    ensure_core_types();
+    return registry().count.load(std::memory_order_acquire);
 }
 const TypeInfo* find(const std::type_info& t) {
+    ensure_core_types();
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     auto it = r.by_type.find(std::type_index(t));
     return it == r.by_type.end() ? nullptr : it->second;
 }
 std::vector<const TypeInfo*> all() {
+    ensure_core_types();
     auto& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.all;
@@ -114,10 +143,13 @@ void set_type_names(TypeInfo& info, const char* full_name) {
 }
 
 void throw_unbox_cast(const TypeInfo* from, const TypeInfo* to) {
-    record_io::throw_invalid_cast(from ? from->full_name : String("null"), to ? to->full_name : String("null"));
+    record_io::throw_invalid_cast(from ? from->full_name : String("null"),
+                                  to ? to->full_name : String("null"));
 }
 
-const TypeInfo* int32_type_info() { return primitive_type_info<int32_t>(); }
+const TypeInfo* int32_type_info() {
+    return primitive_type_info<int32_t>();
+}
 }  // namespace detail
 
 namespace {
@@ -136,31 +168,55 @@ const TypeInfo* make_primitive(const char* full_name) {
 }  // namespace
 
 template <>
-const TypeInfo* primitive_type_info<String>() { return make_primitive<String>("System.String"); }
+const TypeInfo* primitive_type_info<String>() {
+    return make_primitive<String>("System.String");
+}
 template <>
-const TypeInfo* primitive_type_info<int32_t>() { return make_primitive<int32_t>("System.Int32"); }
+const TypeInfo* primitive_type_info<int32_t>() {
+    return make_primitive<int32_t>("System.Int32");
+}
 template <>
-const TypeInfo* primitive_type_info<uint32_t>() { return make_primitive<uint32_t>("System.UInt32"); }
+const TypeInfo* primitive_type_info<uint32_t>() {
+    return make_primitive<uint32_t>("System.UInt32");
+}
 template <>
-const TypeInfo* primitive_type_info<bool>() { return make_primitive<bool>("System.Boolean"); }
+const TypeInfo* primitive_type_info<bool>() {
+    return make_primitive<bool>("System.Boolean");
+}
 template <>
-const TypeInfo* primitive_type_info<int64_t>() { return make_primitive<int64_t>("System.Int64"); }
+const TypeInfo* primitive_type_info<int64_t>() {
+    return make_primitive<int64_t>("System.Int64");
+}
 template <>
-const TypeInfo* primitive_type_info<uint64_t>() { return make_primitive<uint64_t>("System.UInt64"); }
+const TypeInfo* primitive_type_info<uint64_t>() {
+    return make_primitive<uint64_t>("System.UInt64");
+}
 template <>
-const TypeInfo* primitive_type_info<float>() { return make_primitive<float>("System.Single"); }
+const TypeInfo* primitive_type_info<float>() {
+    return make_primitive<float>("System.Single");
+}
 template <>
-const TypeInfo* primitive_type_info<double>() { return make_primitive<double>("System.Double"); }
+const TypeInfo* primitive_type_info<double>() {
+    return make_primitive<double>("System.Double");
+}
 template <>
-const TypeInfo* primitive_type_info<uint8_t>() { return make_primitive<uint8_t>("System.Byte"); }
+const TypeInfo* primitive_type_info<uint8_t>() {
+    return make_primitive<uint8_t>("System.Byte");
+}
 template <>
-const TypeInfo* primitive_type_info<int16_t>() { return make_primitive<int16_t>("System.Int16"); }
+const TypeInfo* primitive_type_info<int16_t>() {
+    return make_primitive<int16_t>("System.Int16");
+}
 template <>
-const TypeInfo* primitive_type_info<uint16_t>() { return make_primitive<uint16_t>("System.UInt16"); }
+const TypeInfo* primitive_type_info<uint16_t>() {
+    return make_primitive<uint16_t>("System.UInt16");
+}
 
 namespace reflection {
 
-std::vector<const TypeInfo*> get_all_types_array() { return type_registry::all(); }
+std::vector<const TypeInfo*> get_all_types_array() {
+    return type_registry::all();
+}
 
 std::vector<const TypeInfo*> get_all_classes_array() {
     std::vector<const TypeInfo*> out;
@@ -169,12 +225,16 @@ std::vector<const TypeInfo*> get_all_classes_array() {
     return out;
 }
 
-String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode, bool type_name_alias) {
+String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode,
+                                       bool type_name_alias) {
     std::string s = type->name_path.str();
     if (type_name_alias) {
-        if (s == "String") s = "string";
-        else if (s == "Int32") s = "int";
-        else if (s == "UInt32") s = "uint";
+        if (s == "String")
+            s = "string";
+        else if (s == "Int32")
+            s = "int";
+        else if (s == "UInt32")
+            s = "uint";
     }
     s = replace_all(s, "+", nested_types_yaml_mode ? ".." : ".");
     if (!type->is_generic()) return String(s);
@@ -231,6 +291,7 @@ std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo
 
 String get_display_name(const TypeInfo* type) {
     if (!type) return String("null");
+    if (!type->display_name.IsNull()) return type->display_name;
     if (!type->is_generic()) return type->name;
     std::string out = "<";
     bool first = true;

@@ -3,6 +3,7 @@
 // model handles, its .NET-style full name, kind, base, subtypes with tags, model key and the
 // type-erased entry points of the engines (create, keyed write, keyed read). Names follow the rules of
 // the data file and the editors ("Outer..Inner", "List<int>", "Can not find type " + name).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,7 @@ struct TypeInfo {
     String namespace_name;  // "StoneFinchGames.TheGame"
     String name_path;       // "FunctionData+and", generic definitions "AssetRef_s`1"
     String name;            // the type's own name: "and"
+    String display_name;    // declared display name, or null
     std::vector<const TypeInfo* (*)()> type_argument_fns;
     TypeKind kind = TypeKind::Class;
     bool is_abstract = false;
@@ -93,8 +95,9 @@ struct TypeInfo {
     // The name under which the model's key table lists the type: "FunctionData::and",
     // "AssetRef_s<SpriteData>", "KeyValuePair<String, Int32>".
     String key_name() const;
-    // The model key of the type itself (-1 when the model has none).
+    // The model key of the type itself (-1 when the model has none); computed once.
     int32_t own_key() const;
+    mutable std::atomic<int32_t> cached_own_key{-2};
 };
 
 // The registry of all types of the model, in registration order.
@@ -102,6 +105,8 @@ namespace type_registry {
 void add(const TypeInfo* info);
 const TypeInfo* find(const std::type_info& t);
 std::vector<const TypeInfo*> all();
+// The number of registered types (grows as families register).
+size_t count();
 }  // namespace type_registry
 
 // --- the reflection module's names and lookups ---
@@ -110,7 +115,8 @@ std::vector<const TypeInfo*> get_all_types_array();
 std::vector<const TypeInfo*> get_all_classes_array();
 // "Outer..Inner" (nested_yaml_mode) or "Outer.Inner"; type_name_alias turns String/Int32/UInt32 into
 // string/int/uint; generic instances as "Name<Arg,Arg>".
-String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode, bool type_name_alias);
+String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode,
+                                       bool type_name_alias);
 String get_nice_full_name(const TypeInfo* type);
 // The first registered type with exactly this full name, or null.
 const TypeInfo* get_type_by_full_name(const String& name);
@@ -128,17 +134,28 @@ String get_display_name(const TypeInfo* type);
 // Single, Double, Byte, Int16, UInt16.
 template <class T>
 const TypeInfo* primitive_type_info();
-template <> const TypeInfo* primitive_type_info<String>();
-template <> const TypeInfo* primitive_type_info<int32_t>();
-template <> const TypeInfo* primitive_type_info<uint32_t>();
-template <> const TypeInfo* primitive_type_info<bool>();
-template <> const TypeInfo* primitive_type_info<int64_t>();
-template <> const TypeInfo* primitive_type_info<uint64_t>();
-template <> const TypeInfo* primitive_type_info<float>();
-template <> const TypeInfo* primitive_type_info<double>();
-template <> const TypeInfo* primitive_type_info<uint8_t>();
-template <> const TypeInfo* primitive_type_info<int16_t>();
-template <> const TypeInfo* primitive_type_info<uint16_t>();
+template <>
+const TypeInfo* primitive_type_info<String>();
+template <>
+const TypeInfo* primitive_type_info<int32_t>();
+template <>
+const TypeInfo* primitive_type_info<uint32_t>();
+template <>
+const TypeInfo* primitive_type_info<bool>();
+template <>
+const TypeInfo* primitive_type_info<int64_t>();
+template <>
+const TypeInfo* primitive_type_info<uint64_t>();
+template <>
+const TypeInfo* primitive_type_info<float>();
+template <>
+const TypeInfo* primitive_type_info<double>();
+template <>
+const TypeInfo* primitive_type_info<uint8_t>();
+template <>
+const TypeInfo* primitive_type_info<int16_t>();
+template <>
+const TypeInfo* primitive_type_info<uint16_t>();
 
 // The TypeInfo of a record type, an enumeration or a primitive, built on first use.
 template <class T>

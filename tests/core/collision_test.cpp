@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/collision.h"
 #include "core/exceptions.h"
 #include "core/fix_ellipse.h"
@@ -7,9 +9,15 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix F(int32_t n) { return Fix::from_int(n); }
-Fix R(int32_t raw) { return Fix(raw); }
-FixVec2 V(int32_t x, int32_t y) { return {F(x), F(y)}; }
+Fix F(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+FixVec2 V(int32_t x, int32_t y) {
+    return {F(x), F(y)};
+}
 
 // A floor from (-100, 0) to (100, 0) with its normal up.
 SegmentList floor_list() {
@@ -82,10 +90,11 @@ TEST(Collision, LongMovesAreCutIntoRadiusSteps) {
 
 TEST(Collision, SegmentsFacingAlongTheMotionAreIgnored) {
     SegmentList lines;
-    lines.add(FixLineSegment2d_s(V(-100, 0), V(100, 0), V(0, -1), 0, 0, false));  // normal points down, along d
+    lines.add(
+        FixLineSegment2d_s(V(-100, 0), V(100, 0), V(0, -1), 0, 0, false));  // normal points down, along d
     FixVec2 d = V(0, -4);
-    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d, lines, List<ContactPoint_s>(),
-                                              R(-32768), 10));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d, lines,
+                                              List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d, V(0, -4));
 }
 
@@ -93,19 +102,19 @@ TEST(Collision, DegenerateInputsDoNotCrash) {
     SegmentList lines = floor_list();
     FixVec2 d = V(0, -2);
     // Zero radius: no unit-circle space, nothing changes.
-    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(0, 1)), d, lines, List<ContactPoint_s>(),
-                                              R(-32768), 10));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(0, 1)), d, lines,
+                                              List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d, V(0, -2));
     // A zero-length segment is met at its point.
     SegmentList dot;
     dot.add(FixLineSegment2d_s(V(0, 0), V(0, 0), V(0, 1), 0, 0, false));
     FixVec2 d2 = V(0, -2);
-    EXPECT_NO_THROW(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d2, dot, List<ContactPoint_s>(),
-                                                 R(-32768), 10));
+    EXPECT_NO_THROW(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d2, dot,
+                                                 List<ContactPoint_s>(), R(-32768), 10));
     SegmentList empty;
     FixVec2 d3 = V(1, 1);
-    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d3, empty, List<ContactPoint_s>(),
-                                              R(-32768), 10));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d3, empty,
+                                              List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d3, V(1, 1));
 }
 
@@ -188,4 +197,59 @@ TEST(FixLineSegment, NormalsAndTempList) {
     SegmentList& b = FixLineSegment2d_s::TempList();
     EXPECT_EQ(&a, &b);
     EXPECT_EQ(b.Count(), 0);
+}
+
+TEST(Collision, ContractingExtendsSlantedFloorsBesideWalls) {
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(10, -2), V(0, 0), FixVec2::zero, 5, 5, false));  // slanted floor, n.x > 0
+    lines.add(FixLineSegment2d_s(V(0, 0), V(0, 10), FixVec2::zero, 6, 6, false));   // wall, n = (1, 0)
+    ASSERT_TRUE(lines.Array()[0].IsVertical());
+    ASSERT_FALSE(lines.Array()[1].IsVertical());
+    const FixVec2 floorNormal = lines.Array()[0].n;
+    math::contract_collisions(lines, V(1, 2));
+    ASSERT_EQ(lines.Count(), 4);
+    const FixLineSegment2d_s* s = lines.Array().data();
+    EXPECT_EQ(s[0].v1, V(11, 0));
+    EXPECT_EQ(s[0].v2, V(1, 2));
+    EXPECT_EQ(s[1].v1, V(1, 0));
+    EXPECT_EQ(s[1].v2, V(1, 10));
+    // Extensions of the floor beyond both ends, with the floor's normal and no owner.
+    EXPECT_EQ(s[2].v1, V(11, 0));
+    EXPECT_EQ(s[2].v2, V(21, -2));
+    EXPECT_EQ(s[3].v1, V(1, 2));
+    EXPECT_EQ(s[3].v2, V(-9, 4));
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_EQ(s[i].n, floorNormal);
+        EXPECT_EQ(s[i].uid, 0u);
+        EXPECT_EQ(s[i].zoneId, -1);
+        EXPECT_FALSE(s[i].isContigousWithPrevious);
+    }
+}
+
+TEST(Collision, ContractingCapsTheGapBetweenContiguousWalls) {
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(0, 0), V(0, 5), FixVec2::zero, 1, 1, false));   // n = (1, 0)
+    lines.add(FixLineSegment2d_s(V(0, 5), V(-1, 0), FixVec2::zero, 1, 1, false));  // n.x < 0, n.y > 0
+    math::contract_collisions(lines, V(1, 0));
+    EXPECT_TRUE(lines.Array()[1].isContigousWithPrevious);
+    ASSERT_EQ(lines.Count(), 3);
+    const FixLineSegment2d_s cap = lines.Array()[2];
+    EXPECT_EQ(cap.v1, V(1, 5));
+    EXPECT_EQ(cap.v2, V(-1, 5));
+    EXPECT_EQ(cap.n, V(0, 1));
+    EXPECT_TRUE(cap.isContigousWithPrevious);
+    EXPECT_FALSE(cap.isInfinite);
+    EXPECT_EQ(cap.zoneId, -1);
+}
+
+TEST(Collision, ScalingSegmentsRenormalisesTheirNormals) {
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(0, 0), V(2, 2), FixVec2::zero, 0, 0, false));
+    math::scale_collisions(lines, V(2, 1));
+    const FixLineSegment2d_s s = lines.Array()[0];
+    EXPECT_EQ(s.v1, V(0, 0));
+    EXPECT_EQ(s.v2, V(4, 2));
+    // The normal of the scaled segment is perpendicular to it again.
+    EXPECT_LE(std::abs((s.v2 - s.v1).dot(s.n).raw), 16);
+    EXPECT_NEAR(static_cast<double>(s.n.get_magnitude()), 1.0, 1e-4);
 }

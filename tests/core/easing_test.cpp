@@ -8,8 +8,8 @@
 using namespace StoneFinchGames::CommonLib;
 
 TEST(EasingFloat, EveryCurveRunsFromZeroToOne) {
-    for (int32_t v = static_cast<int32_t>(CurveKeyTypeEnum::linear); v < static_cast<int32_t>(CurveKeyTypeEnum::count);
-         ++v) {
+    for (int32_t v = static_cast<int32_t>(CurveKeyTypeEnum::linear);
+         v < static_cast<int32_t>(CurveKeyTypeEnum::count); ++v) {
         const auto curve = static_cast<CurveKeyTypeEnum>(v);
         EXPECT_NEAR(easings::interpolate(0.0f, curve), 0.0f, 2e-6f) << v;
         EXPECT_NEAR(easings::interpolate(1.0f, curve), 1.0f, 2e-6f) << v;

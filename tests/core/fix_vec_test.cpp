@@ -6,9 +6,15 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix F(int32_t n) { return Fix::from_int(n); }
-Fix R(int32_t raw) { return Fix(raw); }
-FixVec2 V(int32_t x, int32_t y) { return {F(x), F(y)}; }
+Fix F(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
+FixVec2 V(int32_t x, int32_t y) {
+    return {F(x), F(y)};
+}
 }  // namespace
 
 TEST(FixVec2, MagnitudeRoundsBelowTheLimitAndTruncatesAbove) {

@@ -12,8 +12,11 @@ using namespace StoneFinchGames::CommonLib;
 
 namespace {
 struct FakeMatrix {
-    float M11 = 1, M12 = 0, M13 = 0, M14 = 0, M21 = 0, M22 = 1, M23 = 0, M24 = 0, M31 = 0, M32 = 0, M33 = 1, M34 = 0,
-          M41 = 0, M42 = 0, M43 = 0, M44 = 1;
+    float M11 = 1, M12 = 0, M13 = 0, M14 = 0, M21 = 0, M22 = 1, M23 = 0, M24 = 0, M31 = 0, M32 = 0, M33 = 1,
+          M34 = 0, M41 = 0, M42 = 0, M43 = 0, M44 = 1;
+};
+struct FakeVector3 {
+    float X = 9, Y = 9, Z = 9;
 };
 struct FakeRectangle {
     int32_t X = 0, Y = 0, Width = 0, Height = 0;
@@ -25,7 +28,7 @@ TEST(Vec2, ConstantsInfinityIsLargestFiniteAndInvalidIsNaN) {
     EXPECT_EQ(Vec2::infinity.x, 3.4028235e38f);
     EXPECT_EQ(Vec2::infinity.y, 3.4028235e38f);
     EXPECT_TRUE(std::isnan(Vec2::invalid.x));
-    EXPECT_NE(Vec2::invalid, Vec2::invalid);  // NaN is never equal
+    EXPECT_NE(Vec2::invalid, Vec2::invalid);   // NaN is never equal
     EXPECT_EQ(Vec2(-0.0f, 0.0f), Vec2::zero);  // -0 equals +0
     EXPECT_EQ(Vec2::up, Vec2(0, 1));
 }
@@ -216,4 +219,13 @@ TEST(IntVec2, ArithmeticHashAndConversions) {
     EXPECT_EQ(IntVec3(1, 2, 3).get_magnitude_squared(), 14);
     EXPECT_EQ(IntVec3(IntVec2(1, 2)), IntVec3(1, 2, 0));
     EXPECT_EQ(IntVec3(Vec3(1.5f, -2.5f, 3.9f)), IntVec3(1, -2, 3));
+}
+
+TEST(Vec2, FrameworkVectorConversions) {
+    const FakeVector3 v = Vec2(1, 2).to_framework<FakeVector3>();
+    EXPECT_EQ(v.X, 1.0f);
+    EXPECT_EQ(v.Y, 2.0f);
+    EXPECT_EQ(v.Z, 0.0f);
+    EXPECT_EQ(Vec3::from_framework(Vec3(4, 5, 6).to_framework<FakeVector3>()), Vec3(4, 5, 6));
+    EXPECT_EQ(IntVec2::from_framework(FakeVector3{1.9f, -1.9f, 0}), IntVec2(1, -1));
 }

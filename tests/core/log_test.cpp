@@ -122,7 +122,8 @@ TEST_F(LogTest, DataErrorIsAnErrorLineUnderDataError) {
 
 TEST_F(LogTest, FailedAssertsRaiseWithThePrefix) {
     using Assert = void (*)(bool, const String&);
-    for (Assert a : {Assert(&utils::release_assert), Assert(&utils::editor_assert), Assert(&utils::assert_)}) {
+    for (Assert a :
+         {Assert(&utils::release_assert), Assert(&utils::editor_assert), Assert(&utils::assert_)}) {
         try {
             a(false, "x");
             FAIL() << "no error";
@@ -149,7 +150,8 @@ TEST_F(LogTest, AssertNullPassesPresentObjectsOnly) {
 
 TEST_F(LogTest, ShortDebugTimeShowsMinuteAndSecondWithinTheHour) {
     EXPECT_EQ(utils::get_short_debug_time_from_ticks(kStart), "00m 00s");
-    EXPECT_EQ(utils::get_short_debug_time_from_ticks(kStart + (7 * 60 + 3) * kSecond + kSecond - 1), "07m 03s");
+    EXPECT_EQ(utils::get_short_debug_time_from_ticks(kStart + (7 * 60 + 3) * kSecond + kSecond - 1),
+              "07m 03s");
     EXPECT_EQ(utils::get_short_debug_time_from_ticks(kStart + 65 * 60 * kSecond), "05m 00s");
     EXPECT_THROW(utils::get_short_debug_time_from_ticks(kStart - 1), ArgumentOutOfRangeException);
     EXPECT_THROW(utils::get_short_debug_time_from_ticks(INT64_MAX), ArgumentOutOfRangeException);

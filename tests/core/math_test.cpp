@@ -8,8 +8,12 @@
 using namespace StoneFinchGames::CommonLib;
 
 namespace {
-Fix F(int32_t n) { return Fix::from_int(n); }
-Fix R(int32_t raw) { return Fix(raw); }
+Fix F(int32_t n) {
+    return Fix::from_int(n);
+}
+Fix R(int32_t raw) {
+    return Fix(raw);
+}
 
 struct Key {
     int32_t time = 0;
@@ -48,7 +52,7 @@ TEST(MathFix, DampingAndInterpolation) {
 }
 
 TEST(MathFix, RoundingSignsAndMagnitudes) {
-    EXPECT_EQ(math::closest_int(R(163840)), 3);   // 2.5
+    EXPECT_EQ(math::closest_int(R(163840)), 3);    // 2.5
     EXPECT_EQ(math::closest_int(R(-163840)), -2);  // -2.5
     EXPECT_EQ(math::closest_int(F(2)), 2);
     EXPECT_EQ(math::closest_int(-2.5f), -2);
@@ -68,6 +72,7 @@ TEST(MathFix, BezierEndsAtItsControlPoints) {
     EXPECT_EQ(math::bezier(p1, p2, p3, p4, F(1)), p4);
     EXPECT_EQ(math::bezier(p1, p2, p3, p4, R(32768)), FixVec2(F(2), R(98304)));
     EXPECT_EQ(math::tension(F(2), F(0)), F(2));
+    EXPECT_EQ(math::atan2_degrees(FixVec2(F(0), F(1))), F(0));
 }
 
 TEST(MathFloat, IntegerHelpers) {
@@ -99,8 +104,10 @@ TEST(MathFloat, IntegerScrambleIsAPureHash) {
 }
 
 TEST(MathFloat, BoundsForAspectRatio) {
-    EXPECT_EQ(math::get_bounds_for_aspect_ratio({1920, 1080}, 16.0f / 9.0f), BoundingBox2d_s(0, 0, 1920, 1080));
-    EXPECT_EQ(math::get_bounds_for_aspect_ratio({1920, 1200}, 16.0f / 9.0f), BoundingBox2d_s(0, 60, 1920, 1140));
+    EXPECT_EQ(math::get_bounds_for_aspect_ratio({1920, 1080}, 16.0f / 9.0f),
+              BoundingBox2d_s(0, 0, 1920, 1080));
+    EXPECT_EQ(math::get_bounds_for_aspect_ratio({1920, 1200}, 16.0f / 9.0f),
+              BoundingBox2d_s(0, 60, 1920, 1140));
     EXPECT_EQ(math::get_bounds_for_aspect_ratio({1600, 600}, 2.0f), BoundingBox2d_s(200, 0, 1400, 600));
 }
 
@@ -117,15 +124,16 @@ TEST(MathFloat, DampingAndLerp) {
 }
 
 TEST(MathKeyframes, GetKeysFindsTheSurroundingKeys) {
-    const Array<Key> keys{{0, CurveKeyTypeEnum::linear, 0}, {10, CurveKeyTypeEnum::linear, 1},
+    const Array<Key> keys{{0, CurveKeyTypeEnum::linear, 0},
+                          {10, CurveKeyTypeEnum::linear, 1},
                           {20, CurveKeyTypeEnum::linear, 2}};
     struct Case {
         int32_t time;
         int32_t k0, k1;
         bool found;
     };
-    for (const Case c : {Case{15, 1, 2, true}, Case{20, 2, 2, true}, Case{25, 2, 2, true}, Case{-5, 0, 0, false},
-                         Case{10, 1, 1, true}}) {
+    for (const Case c : {Case{15, 1, 2, true}, Case{20, 2, 2, true}, Case{25, 2, 2, true},
+                         Case{-5, 0, 0, false}, Case{10, 1, 1, true}}) {
         Key k0, k1;
         EXPECT_EQ(math::get_keys(keys, c.time, k0, k1), c.found) << c.time;
         EXPECT_EQ(k0.id, c.k0) << c.time;

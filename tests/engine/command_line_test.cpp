@@ -45,7 +45,8 @@ TEST_F(CommandLineTest, ConnectLobbyTakesTheNextElementWhateverItIs) {
 TEST_F(CommandLineTest, ConnectLobbyAsTheLastElementIsLogged) {
     auto c = parsed({"-safe", "+connect_lobby"});
     EXPECT_TRUE(c.ConnectLobby().IsNull());
-    EXPECT_EQ(utils::get_log_lines(), (std::vector<String>{"[Command line] No argument after +connect_lobby"}));
+    EXPECT_EQ(utils::get_log_lines(),
+              (std::vector<String>{"[Command line] No argument after +connect_lobby"}));
 }
 
 TEST_F(CommandLineTest, ProcessCommandLineStartsWithTheProgram) {

@@ -14,6 +14,8 @@ TEST(CompositeFormat, FillsItemsWithTheirFormatsAndAlignment) {
     EXPECT_EQ(utils::format("{0:0.00}", {2.5}), "2.50");
     EXPECT_EQ(utils::format("{0:0.##}", {2.5f}), "2.5");
     EXPECT_EQ(utils::format("{0:0}", {2.5}), "3");  // half away from zero
+    EXPECT_EQ(utils::format("{0:0}|{0:F1}", {-0.01}), "-0|-0.0");  // a negative float keeps its sign
+    EXPECT_EQ(utils::format("{0:0.0}", {0}), "0.0");
     EXPECT_EQ(utils::format("{0:F2}|{0:N1}|{0:D5}|{0:X}", {1234}), "1234.00|1,234.0|01234|4D2");
     EXPECT_EQ(utils::format("{0:x}", {-1}), "ffffffff");
     EXPECT_EQ(utils::format("{0:E2}", {12345.0}), "1.23E+004");
@@ -23,6 +25,7 @@ TEST(CompositeFormat, FillsItemsWithTheirFormatsAndAlignment) {
     EXPECT_EQ(utils::format("{{{0}}}", {1}), "{1}");
     EXPECT_EQ(utils::format("{0}", {1e20}), "1E+20");
     EXPECT_EQ(utils::format("{0}", {String()}), "");
+    EXPECT_EQ(utils::format("{0}/{1}", {true, false}), "True/False");
 }
 
 TEST(CompositeFormat, TimeSpansAndDates) {

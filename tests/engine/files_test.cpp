@@ -16,9 +16,8 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("kelvarn_files_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() / ("kelvarn_files_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
         utils::log_reset();
@@ -50,7 +49,8 @@ TEST(FileNames, DateTextHasTheDumpNameLayout) {
     const std::string layout = "9999_99_99_99h99m99s";
     ASSERT_EQ(now.size(), layout.size()) << now;
     for (size_t i = 0; i < now.size(); ++i)
-        EXPECT_TRUE(layout[i] == '9' ? std::isdigit(static_cast<unsigned char>(now[i])) != 0 : now[i] == layout[i])
+        EXPECT_TRUE(layout[i] == '9' ? std::isdigit(static_cast<unsigned char>(now[i])) != 0
+                                     : now[i] == layout[i])
             << now;
 }
 
@@ -111,7 +111,9 @@ TEST_F(FilesTest, DeleteFileThatCannotBeDeletedLogsEachFailureAndReportsEveryAtt
         FAIL();
     } catch (const Exception& e) {
         std::string m = e.Message().str();
-        EXPECT_TRUE(m.starts_with("Could not delete file /proc/self/status after 1 attempts.\n try deleting ")) << m;
+        EXPECT_TRUE(
+            m.starts_with("Could not delete file /proc/self/status after 1 attempts.\n try deleting "))
+            << m;
         EXPECT_TRUE(m.ends_with("\n")) << m;
     }
     auto lines = utils::get_log_lines();
@@ -142,7 +144,8 @@ TEST_F(FilesTest, CreateFileOverAFolderFailsAfterItsAttempts) {
         FAIL();
     } catch (const Exception& e) {
         std::string m = e.Message().str();
-        EXPECT_TRUE(m.starts_with("Could not create file " + path("folder").str() + " after 1 attempts.\n")) << m;
+        EXPECT_TRUE(m.starts_with("Could not create file " + path("folder").str() + " after 1 attempts.\n"))
+            << m;
         EXPECT_EQ(m.find("try deleting"), std::string::npos) << m;  // no file existed
     }
     ASSERT_EQ(utils::get_log_lines().size(), 1u);

@@ -10,15 +10,30 @@ using namespace StoneFinchGames::CommonLib;
 
 TEST(NumberText, FloatsUseTheShortestRoundTripTextAndTheExponentFormBeyondTheirDigits) {
     const std::pair<float, const char*> floats[] = {
-        {0.1f, "0.1"},          {1.0f / 3.0f, "0.33333334"}, {1.5f, "1.5"},       {-2.0f, "-2"},
-        {1e20f, "1E+20"},       {1e7f, "1E+07"},             {1234567.0f, "1234567"}, {16777216.0f, "16777216"},
-        {0.0001f, "0.0001"},    {0.00001f, "1E-05"},         {0.0f, "0"},         {-0.0f, "-0"},
-        {3.4028235e38f, "3.4028235E+38"}, {1.5e-45f, "1E-45"},
+        {0.1f, "0.1"},
+        {1.0f / 3.0f, "0.33333334"},
+        {1.5f, "1.5"},
+        {-2.0f, "-2"},
+        {1e20f, "1E+20"},
+        {1e7f, "1E+07"},
+        {1234567.0f, "1234567"},
+        {16777216.0f, "16777216"},
+        {0.0001f, "0.0001"},
+        {0.00001f, "1E-05"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {3.4028235e38f, "3.4028235E+38"},
+        {1.5e-45f, "1E-45"},
     };
     for (auto [v, text] : floats) EXPECT_EQ(utils::to_string(v), text) << text;
     const std::pair<double, const char*> doubles[] = {
-        {0.1, "0.1"},     {1e15, "1E+15"}, {1e14, "100000000000000"}, {1.0 / 3.0, "0.3333333333333333"},
-        {1e20, "1E+20"},  {-1.25e-7, "-1.25E-07"}, {123.456, "123.456"},
+        {0.1, "0.1"},
+        {1e15, "1E+15"},
+        {1e14, "100000000000000"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {1e20, "1E+20"},
+        {-1.25e-7, "-1.25E-07"},
+        {123.456, "123.456"},
     };
     for (auto [v, text] : doubles) EXPECT_EQ(utils::to_string(v), text) << text;
     EXPECT_EQ(utils::to_string(std::numeric_limits<float>::quiet_NaN()), "NaN");
@@ -74,9 +89,18 @@ TEST(NumberText, IntegerParsingAcceptsWhiteSpaceAndSignAndRejectsOutOfRange) {
 
 TEST(NumberText, FloatParsingTakesGroupsExponentsAndNamedValues) {
     const std::pair<const char*, double> cases[] = {
-        {"1.5", 1.5},     {" -2 ", -2},     {"1,000.5", 1000.5}, {"1e3", 1000}, {"2.5E-1", 0.25},
-        {".5", 0.5},      {"5.", 5},        {"+7", 7},           {"1e400", INFINITY}, {"-1e400", -INFINITY},
-        {"Infinity", INFINITY}, {"-infinity", -INFINITY},
+        {"1.5", 1.5},
+        {" -2 ", -2},
+        {"1,000.5", 1000.5},
+        {"1e3", 1000},
+        {"2.5E-1", 0.25},
+        {".5", 0.5},
+        {"5.", 5},
+        {"+7", 7},
+        {"1e400", INFINITY},
+        {"-1e400", -INFINITY},
+        {"Infinity", INFINITY},
+        {"-infinity", -INFINITY},
     };
     for (auto [text, v] : cases) {
         double d;

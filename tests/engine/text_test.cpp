@@ -32,7 +32,7 @@ TEST(PackedStrings, IntegersAndBytes) {
     EXPECT_EQ(utils::pack_to_string(uint8_t{10}, uint8_t{20}, uint8_t{30}, uint8_t{255}), "10 20 30 255");
     int32_t a, b, c, d;
     EXPECT_THROW(utils::unpack_from_string("1  2 3 4", a, b, c, d), FormatException);  // empty part kept
-    utils::unpack_from_string("1  2 3", a, b, c);  // empty parts dropped
+    utils::unpack_from_string("1  2 3", a, b, c);                                      // empty parts dropped
     EXPECT_EQ(std::vector<int32_t>({a, b, c}), (std::vector<int32_t>{1, 2, 3}));
     utils::unpack_from_string("5,-6 7,8", a, b, c, d);
     EXPECT_EQ(std::vector<int32_t>({a, b, c, d}), (std::vector<int32_t>{5, -6, 7, 8}));
@@ -60,7 +60,8 @@ TEST(PackedStrings, TwoTexts) {
 }
 
 TEST(TextCutters, SplitAndGetCountsFromEitherEndAndWraps) {
-    const std::pair<int32_t, const char*> cases[] = {{-1, "c"}, {0, "a"}, {1, "b"}, {-2, "b"}, {4, "b"}, {-3, "a"}};
+    const std::pair<int32_t, const char*> cases[] = {{-1, "c"}, {0, "a"}, {1, "b"},
+                                                     {-2, "b"}, {4, "b"}, {-3, "a"}};
     for (auto [index, part] : cases) EXPECT_EQ(utils::split_and_get("a.b.c", ".", index), part) << index;
     EXPECT_THROW(utils::split_and_get("a.b.c", ".", -4), IndexOutOfRangeException);
     EXPECT_EQ(utils::split_and_get("abc", ".", 5), "abc");
@@ -89,7 +90,7 @@ TEST(TextCutters, PathsAndLines) {
     EXPECT_EQ(utils::get_first_line("ab"), "ab");
     EXPECT_EQ(utils::get_from_line("ab\ncd\nef", 1), "cd\nef");
     EXPECT_EQ(utils::get_from_line("ab\ncd\nef", 2), "ef");
-    EXPECT_EQ(utils::get_from_line("\nab\ncd", 1), "cd");  // a line feed at position 0 is skipped
+    EXPECT_EQ(utils::get_from_line("\nab\ncd", 1), "cd");      // a line feed at position 0 is skipped
     EXPECT_EQ(utils::get_from_line("\xC3\xA9tat", 0), "tat");  // the first character, not the first byte
     EXPECT_EQ(utils::remove_from_end("abc\xC3\xA9", 1), "abc");
     EXPECT_EQ(utils::shorten_from_beginning("abcdef", 2), "ef");
@@ -99,7 +100,10 @@ TEST(TextCutters, PathsAndLines) {
 }
 
 TEST(TextTests, CaseChangesTouchAsciiLettersOnly) {
-    EXPECT_EQ(utils::to_upper("Stra\xC3\x9F" "e"), "STRA\xC3\x9F" "E");
+    EXPECT_EQ(utils::to_upper("Stra\xC3\x9F"
+                              "e"),
+              "STRA\xC3\x9F"
+              "E");
     EXPECT_EQ(utils::to_upper(String()), "");
     EXPECT_EQ(utils::to_lower("\xC3\x89T\xC3\x89 Ok"), "\xC3\x89t\xC3\x89 ok");
     EXPECT_EQ(utils::to_title_case("hELLO big wORLD"), "Hello Big World");
@@ -161,4 +165,22 @@ TEST(TextFormatting, ScratchBuilderIsReusedAndEmptied) {
     EXPECT_EQ(*builder, "abc");
     utils::initialize_thread_static_string_builder(builder, String());
     EXPECT_EQ(*builder, "");
+}
+
+TEST(TextFormatting, FixColourAndVectorTexts) {
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x18000)), "1.5");
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x18000), 1), "1.5");
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x18000), 0), "1.");
+    EXPECT_EQ(utils::to_string(Fix::from_raw(0x20000), 3), "2");  // no "." in the text
+    EXPECT_THROW(utils::to_string(Fix::from_raw(0x18000), 2), ArgumentOutOfRangeException);
+    EXPECT_EQ(utils::to_string(Array<Color_s>{Color_s(255, 0, 0, 255), Color_s(0, 0, 1, 0)}),
+              "[ffff0000,1,]");
+    struct V3 {
+        float x, y, z;
+    };
+    struct V4 {
+        float x, y, z, w;
+    };
+    EXPECT_EQ(utils::to_string(Array<V3>{{1.5f, -2, 0.1f}, {0, 0, 0}}), "[(1.5,-2,0.1)(0,0,0)]");
+    EXPECT_EQ(utils::to_string(Array<V4>{{1, 2, 3, 4}}), "[(1,2,3,4)]");
 }

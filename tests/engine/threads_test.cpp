@@ -26,7 +26,9 @@ protected:
     }
 };
 
-void wait_until_finished(const Ptr<Thread>& t) { t->Join(); }
+void wait_until_finished(const Ptr<Thread>& t) {
+    t->Join();
+}
 
 }  // namespace
 
@@ -81,7 +83,8 @@ TEST_F(ThreadsResident, ShutdownWaitsForAWorkerThatStopsLater) {
     std::atomic<bool> finished{false};
     auto t = utils::start_resident_thread(
         [&] {
-            while (!utils::ResidentThreadsShouldTerminate()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!utils::ResidentThreadsShouldTerminate())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             finished = true;
         },
@@ -97,8 +100,11 @@ TEST_F(ThreadsResident, FinishedOrRemovedThreadsDoNotBlockShutdown) {
     auto done = utils::start_resident_thread([] {}, "done");
     done->Join();
     std::atomic<bool> release{false};
-    auto removed = utils::start_resident_thread([&] { while (!release.load()) std::this_thread::yield(); },
-                                                "removed");
+    auto removed = utils::start_resident_thread(
+        [&] {
+            while (!release.load()) std::this_thread::yield();
+        },
+        "removed");
     utils::remove_resident_thread(removed);
     utils::remove_resident_thread(nullptr);
     EXPECT_EQ(utils::get_resident_threads().size(), 1u);
@@ -109,11 +115,35 @@ TEST_F(ThreadsResident, FinishedOrRemovedThreadsDoNotBlockShutdown) {
     removed->Join();
 }
 
+TEST_F(ThreadsResident, WorkersMayUnregisterThemselvesWhileShutdownWaits) {
+    std::vector<Ptr<Thread>> workers;
+    for (int i = 0; i < 4; ++i) {
+        auto ready = std::make_shared<std::atomic<bool>>(false);
+        auto self = std::make_shared<Ptr<Thread>>();
+        auto t = utils::start_resident_thread(
+            [ready, self] {
+                while (!ready->load()) std::this_thread::yield();
+                while (!utils::ResidentThreadsShouldTerminate()) std::this_thread::yield();
+                utils::remove_resident_thread(*self);
+            },
+            String("worker " + std::to_string(i)));
+        *self = t;
+        ready->store(true);
+        workers.push_back(t);
+    }
+    utils::shutdown_resident_threads();
+    for (auto& t : workers) t->Join();
+    EXPECT_TRUE(utils::get_resident_threads().empty());
+}
+
 TEST_F(ThreadsResident, ShutdownGivesUpOnAStuckThreadAfterTheTimeOutAndNamesIt) {
     FakeClock clock(1'000'000'000);
     std::atomic<bool> release{false};
-    auto stuck = utils::start_resident_thread([&] { while (!release.load()) std::this_thread::yield(); },
-                                              "stuck loader");
+    auto stuck = utils::start_resident_thread(
+        [&] {
+            while (!release.load()) std::this_thread::yield();
+        },
+        "stuck loader");
     int waits = 0;
     // Each round moves the tick counter by 4 s: the third round is past the 10 s limit.
     utils::shutdown_resident_threads([&] {

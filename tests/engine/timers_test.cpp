@@ -15,7 +15,7 @@ TEST(Timers, StopwatchVariableStartsOnFirstReadAndMeasuresAfterwards) {
     EXPECT_EQ(sw, 500 * kMs);
     clock.advance(3 * kMs);
     EXPECT_EQ(utils::get_elapsed_ticks(&sw), 3 * kMs);
-    EXPECT_EQ(sw, 500 * kMs);  // unchanged by a plain read
+    EXPECT_EQ(sw, 500 * kMs);                                            // unchanged by a plain read
     EXPECT_EQ(utils::get_elapsed_ticks(int64_t{100 * kMs}), 403 * kMs);  // a start value
     EXPECT_EQ(utils::get_elapsed_milliseconds(int64_t{100 * kMs}), 403);
     clock.advance(kMs - 1);

@@ -20,8 +20,12 @@ protected:
 }  // namespace
 
 TEST_F(VersionTest, RevisionIsThePartAfterTheLastColonOnEveryCall) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"901:34450", "34450"}, {"34450", "34450"}, {"\xEF\xBB\xBF" "12:13", "13"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"901:34450", "34450"},
+                                                         {"34450", "34450"},
+                                                         {"\xEF\xBB\xBF"
+                                                          "12:13",
+                                                          "13"},
+                                                         {"", ""}};
     for (auto [resource, revision] : cases) {
         utils::set_revision_resource_for_tests(resource);
         EXPECT_EQ(utils::get_build_svn_revision(), revision) << resource;

@@ -105,6 +105,18 @@ public:
     int32_t count = 0;
 };
 
+// A value record carrying the name of a model struct, for the keyed value read.
+struct CoopConfig_s {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// A generic value record instance.
+template <class T>
+struct Box_s {
+    T value{};
+};
+
 // A deep chain for the nesting bound.
 class Chain {
 public:
@@ -120,7 +132,8 @@ namespace fx = ::StoneFinchGames::TheGame::fixtures;
 
 template <>
 struct EnumTraits<fx::GapEnum> {
-    static constexpr EnumMember members[] = {{"zero", 0}, {"thirteen", 13}, {"fourteen", 14}, {"minusOne", -1}};
+    static constexpr EnumMember members[] = {
+        {"zero", 0}, {"thirteen", 13}, {"fourteen", 14}, {"minusOne", -1}};
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+GapEnum";
 };
 template <>
@@ -134,21 +147,23 @@ template <>
 struct RecordTraits<fx::Point_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Point_s";
-    static constexpr auto members = std::make_tuple(field(1, "x", &fx::Point_s::x), field(2, "y", &fx::Point_s::y));
+    static constexpr auto members =
+        std::make_tuple(field(1, "x", &fx::Point_s::x), field(2, "y", &fx::Point_s::y));
 };
 template <>
 struct RecordTraits<fx::Narrow_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Narrow_s";
-    static constexpr auto members = std::make_tuple(field(1, "r", &fx::Narrow_s::r), field(2, "u", &fx::Narrow_s::u),
-                                                    field(3, "s", &fx::Narrow_s::s));
+    static constexpr auto members = std::make_tuple(
+        field(1, "r", &fx::Narrow_s::r), field(2, "u", &fx::Narrow_s::u), field(3, "s", &fx::Narrow_s::s));
 };
 template <>
 struct RecordTraits<fx::Shape> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Shape";
     static constexpr bool is_abstract = true;
-    static constexpr auto members = std::make_tuple(field(1, "name", &fx::Shape::name), field(4, "id", &fx::Shape::id),
-                                                    field(6, "values", &fx::Shape::values));
+    static constexpr auto members =
+        std::make_tuple(field(1, "name", &fx::Shape::name), field(4, "id", &fx::Shape::id),
+                        field(6, "values", &fx::Shape::values));
     static constexpr auto subtypes =
         std::make_tuple(subtype<fx::Circle>(2), subtype<fx::Poly>(3), subtype<fx::Blob>(5));
 };
@@ -176,30 +191,31 @@ template <>
 struct RecordTraits<fx::Blob> : RecordDefaults {
     using base = fx::Shape;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Blob";
+    static constexpr const char* display_name = "Soft blob";
     static constexpr auto members = std::make_tuple(field(1, "softness", &fx::Blob::softness));
 };
 template <>
 struct RecordTraits<fx::Holder> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Holder";
     static constexpr auto members = std::make_tuple(
-        property(30, "Twice", &fx::Holder::get_Twice, &fx::Holder::set_Twice),
+        property(30, "Twice", &fx::Holder::get_Twice, &fx::Holder::set_Twice, &fx::Holder::twice_),
         field(1, "shape", &fx::Holder::shape), field(2, "circle", &fx::Holder::circle),
         field(3, "shapes", &fx::Holder::shapes), field(4, "words", &fx::Holder::words),
         field(5, "counts", &fx::Holder::counts), field(6, "gap", &fx::Holder::gap),
         field(7, "flags", &fx::Holder::flags), field(8, "gaps", &fx::Holder::gaps),
         field(9, "point", &fx::Holder::point), field(10, "narrow", &fx::Holder::narrow),
         field(11, "f", &fx::Holder::f), field(12, "d", &fx::Holder::d), field(13, "b", &fx::Holder::b),
-        field(14, "u", &fx::Holder::u), field(15, "l", &fx::Holder::l), field(16, "numbers", &fx::Holder::numbers),
-        field(17, "label", &fx::Holder::label));
+        field(14, "u", &fx::Holder::u), field(15, "l", &fx::Holder::l),
+        field(16, "numbers", &fx::Holder::numbers), field(17, "label", &fx::Holder::label));
 };
 template <>
 struct RecordTraits<fx::FunctionData> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData";
     static constexpr bool is_abstract = true;
     static constexpr std::tuple<> members{};
-    static constexpr auto subtypes = std::make_tuple(subtype<fx::FunctionData_count_ennemies>(1),
-                                                     subtype<fx::FunctionData_and>(6),
-                                                     subtype<fx::FunctionData_or>(7));
+    static constexpr auto subtypes =
+        std::make_tuple(subtype<fx::FunctionData_count_ennemies>(1), subtype<fx::FunctionData_and>(6),
+                        subtype<fx::FunctionData_or>(7));
 };
 template <>
 struct RecordTraits<fx::FunctionData_and> : RecordDefaults {
@@ -217,7 +233,22 @@ template <>
 struct RecordTraits<fx::FunctionData_count_ennemies> : RecordDefaults {
     using base = fx::FunctionData;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData+count_ennemies";
-    static constexpr auto members = std::make_tuple(field(1, "count", &fx::FunctionData_count_ennemies::count));
+    static constexpr auto members =
+        std::make_tuple(field(1, "count", &fx::FunctionData_count_ennemies::count));
+};
+template <>
+struct RecordTraits<fx::CoopConfig_s> : RecordDefaults {
+    static constexpr bool is_value_type = true;
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.CoopConfig_s";
+    static constexpr auto members =
+        std::make_tuple(field(1, "x", &fx::CoopConfig_s::x), field(2, "y", &fx::CoopConfig_s::y));
+};
+template <class T>
+struct RecordTraits<fx::Box_s<T>> : RecordDefaults {
+    static constexpr bool is_value_type = true;
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.Fixtures+Box_s`1";
+    using type_arguments = std::tuple<T>;
+    static constexpr auto members = std::make_tuple(field(1, "value", &fx::Box_s<T>::value));
 };
 template <>
 struct RecordTraits<fx::Chain> : RecordDefaults {

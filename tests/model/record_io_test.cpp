@@ -37,9 +37,9 @@ TEST(RecordWriter, ValueMembersAlwaysWrittenNullReferencesOmitted) {
     auto h = CommonLib::make<Holder>();
     const Bytes b = to_bytes((h));
     // gap 0, flags 1, point {}, narrow {}, f, d, b, u, l, Twice; nothing for null shape/lists/strings
-    const Bytes expected{0x30, 0x00, 0x38, 0x01, 0x4A, 0x04, 0x08, 0x00, 0x10, 0x00, 0x52, 0x06, 0x08, 0x00, 0x10,
-                         0x00, 0x18, 0x00, 0x5D, 0, 0, 0, 0, 0x61, 0, 0, 0, 0, 0, 0, 0, 0, 0x68, 0x00,
-                         0x70, 0x00, 0x78, 0x00, 0xF0, 0x01, 0x00};
+    const Bytes expected{0x30, 0x00, 0x38, 0x01, 0x4A, 0x04, 0x08, 0x00, 0x10, 0x00, 0x52, 0x06, 0x08, 0x00,
+                         0x10, 0x00, 0x18, 0x00, 0x5D, 0,    0,    0,    0,    0x61, 0,    0,    0,    0,
+                         0,    0,    0,    0,    0x68, 0x00, 0x70, 0x00, 0x78, 0x00, 0xF0, 0x01, 0x00};
     EXPECT_EQ(b, expected);
 }
 
@@ -117,6 +117,26 @@ TEST(RecordRoundTrip, EveryMemberFormReadsBack) {
     EXPECT_EQ(back->twice_, 84);
 }
 
+TEST(RecordRoundTrip, RereadRecordsWriteTheSameBytes) {
+    // Every shape of the family, nested in holders of growing size: read back and written again, the
+    // bytes do not change.
+    std::vector<Ptr<Shape>> shapes{CommonLib::make<Circle>(), CommonLib::make<Poly>(), make_star(),
+                                   CommonLib::make<Blob>()};
+    for (int n = 0; n < 40; ++n) {
+        auto h = CommonLib::make<Holder>();
+        h->shape = shapes[static_cast<size_t>(n) % shapes.size()];
+        h->shapes = Array<Ptr<Shape>>::New(n % 5);
+        for (int i = 0; i < n % 5; ++i) h->shapes[i] = shapes[static_cast<size_t>(i + n) % shapes.size()];
+        h->numbers = Array<int32_t>::New(n);
+        for (int i = 0; i < n; ++i) h->numbers[i] = (i - n / 2) * 977 * n;
+        h->point = {n, -n};
+        h->l = -static_cast<int64_t>(n) << 40;
+        const Bytes first = to_bytes(h);
+        const Bytes second = to_bytes(from_bytes<Holder>(first));
+        EXPECT_EQ(first, second) << n;
+    }
+}
+
 TEST(RecordReader, BaseMemberBeforeSubtypeTagMergesIntoTheSubtype) {
     // Shape message: tag 3 (Poly) { gap = 13, tag 7 (Star) { spikes = 4 } }
     const Bytes b{0x1A, 0x06, 0x08, 0x0D, 0x3A, 0x02, 0x08, 0x04};
@@ -132,7 +152,8 @@ TEST(RecordReader, BaseMemberBeforeSubtypeTagMergesIntoTheSubtype) {
     poly->name = "keep";
     poly->id = 11;
     h->shape = poly;
-    const Bytes msg{0x0A, 0x06, 0x1A, 0x04, 0x3A, 0x02, 0x08, 0x02};  // Holder.shape = tag 3 { tag 7 { spikes 2 } }
+    const Bytes msg{0x0A, 0x06, 0x1A, 0x04,
+                    0x3A, 0x02, 0x08, 0x02};  // Holder.shape = tag 3 { tag 7 { spikes 2 } }
     auto back = from_bytes<Holder>(msg, h);
     EXPECT_EQ(back, h);
     auto merged = std::dynamic_pointer_cast<Star>(h->shape);
@@ -161,7 +182,8 @@ TEST(RecordReader, LaterRepeatedRunReplacesTheCollectionAndPackedRunsAreAccepted
     ASSERT_EQ(c->values.Count(), 1);
     EXPECT_EQ(c->values[0], 3);
 
-    const Bytes packed{0x12, 0x00, 0x32, 0x0C, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x03};
+    const Bytes packed{0x12, 0x00, 0x32, 0x0C, 0x01, 0xFF, 0xFF, 0xFF,
+                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x03};
     auto p = from_bytes<Shape>(packed);
     ASSERT_EQ(p->values.Count(), 3);
     EXPECT_EQ(p->values[1], -1);
@@ -204,13 +226,16 @@ TEST(RecordEnums, UndeclaredValuesFailInBothDirections) {
         to_bytes((h));
         FAIL();
     } catch (const CommonLib::ProtoException& e) {
-        EXPECT_STREQ(e.what(), "No wire-value is mapped to the enum StoneFinchGames.TheGame.Fixtures+GapEnum.5 at position 1");
+        EXPECT_STREQ(
+            e.what(),
+            "No wire-value is mapped to the enum StoneFinchGames.TheGame.Fixtures+GapEnum.5 at position 1");
     }
     try {
         from_bytes<Holder>(Bytes{0x30, 0x05});
         FAIL();
     } catch (const CommonLib::ProtoException& e) {
-        EXPECT_STREQ(e.what(), "No StoneFinchGames.TheGame.Fixtures+GapEnum enum is mapped to the wire-value 5");
+        EXPECT_STREQ(e.what(),
+                     "No StoneFinchGames.TheGame.Fixtures+GapEnum enum is mapped to the wire-value 5");
     }
     // A packed run of enumeration values is checked element by element.
     auto ok = from_bytes<Holder>(Bytes{0x42, 0x02, 0x0D, 0x0E});
@@ -238,8 +263,8 @@ TEST(RecordReader, MapEntriesRejectDuplicateAndMissingKeys) {
 
 TEST(RecordReader, UnknownFieldsAreSkippedAndAnEmptyMessageGivesDefaults) {
     // field 25 varint, field 26 string, field 27 fixed32, then label (17) = "z"
-    auto h = from_bytes<Holder>(Bytes{0xC8, 0x01, 0x05, 0xD2, 0x01, 0x02, 'a', 'b', 0xDD, 0x01, 1, 2, 3, 4,
-                                      0x8A, 0x01, 0x01, 'z'});
+    auto h = from_bytes<Holder>(
+        Bytes{0xC8, 0x01, 0x05, 0xD2, 0x01, 0x02, 'a', 'b', 0xDD, 0x01, 1, 2, 3, 4, 0x8A, 0x01, 0x01, 'z'});
     EXPECT_EQ(h->label, "z");
     EXPECT_EQ(h->flags, FlagEnum::a);
     auto empty = from_bytes<Holder>(Bytes{});

@@ -22,7 +22,8 @@ TEST(WireWriter, Int32VarintsUseTheTenByteFormForNegatives) {
     EXPECT_EQ(int32_field(0), (Bytes{0x08, 0x00}));
     EXPECT_EQ(int32_field(150), (Bytes{0x08, 0x96, 0x01}));
     EXPECT_EQ(int32_field(-1), (Bytes{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
-    EXPECT_EQ(int32_field(INT32_MIN), (Bytes{0x08, 0x80, 0x80, 0x80, 0x80, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
+    EXPECT_EQ(int32_field(INT32_MIN),
+              (Bytes{0x08, 0x80, 0x80, 0x80, 0x80, 0xF8, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}));
 }
 
 TEST(WireWriter, SubItemLengthsLongerThanOneByteShiftTheContent) {
@@ -49,7 +50,9 @@ TEST(WireWriter, EnumErrorNamesTheValueAndThePositionAfterTheHeader) {
         w.ThrowEnumException("StoneFinchGames.TheGame.ActionEnum", 26);
         FAIL();
     } catch (const CommonLib::ProtoException& e) {
-        EXPECT_STREQ(e.what(), "No wire-value is mapped to the enum StoneFinchGames.TheGame.ActionEnum.26 at position 1");
+        EXPECT_STREQ(
+            e.what(),
+            "No wire-value is mapped to the enum StoneFinchGames.TheGame.ActionEnum.26 at position 1");
     }
 }
 
@@ -65,7 +68,7 @@ TEST(WireReader, Int32AcceptsFiveByteAndTenByteForms) {
         {{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, -1},
         {{0x08, 0x80, 0x80, 0x80, 0x80, 0x08}, INT32_MIN},
         {{0x0D, 0x01, 0x00, 0x00, 0x80}, static_cast<int32_t>(0x80000001u)},  // fixed32
-        {{0x09, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -2},           // fixed64 in range
+        {{0x09, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -2},         // fixed64 in range
     };
     for (const auto& c : cases) {
         ProtoReader r(c.bytes);
@@ -151,14 +154,16 @@ TEST(WireReader, WireTypeMismatchAndBadHeadersAreProtoErrors) {
 
 TEST(WireReader, SkipsEveryWireTypeIncludingGroups) {
     // varint, fixed64, string, group {varint}, fixed32, then field 9 = 5
-    const Bytes b{0x08, 0x96, 0x01, 0x11, 1, 2, 3, 4, 5, 6, 7, 8, 0x1A, 0x02, 'h', 'i',
-                  0x23, 0x08, 0x01, 0x24, 0x2D, 1, 2, 3, 4, 0x48, 0x05};
+    const Bytes b{0x08, 0x96, 0x01, 0x11, 1,    2,    3,    4, 5, 6, 7, 8,    0x1A, 0x02,
+                  'h',  'i',  0x23, 0x08, 0x01, 0x24, 0x2D, 1, 2, 3, 4, 0x48, 0x05};
     ProtoReader r(b);
     int32_t f;
     int32_t nine = 0;
     while ((f = r.ReadFieldHeader()) > 0) {
-        if (f == 9) nine = r.ReadInt32();
-        else r.SkipField();
+        if (f == 9)
+            nine = r.ReadInt32();
+        else
+            r.SkipField();
     }
     EXPECT_EQ(nine, 5);
     EXPECT_TRUE(r.at_end());

@@ -14,12 +14,13 @@ const float CustomSpriteBatch::CornerOffsetX[4] = {0, 1, 0, 1};
 const float CustomSpriteBatch::CornerOffsetY[4] = {0, 0, 1, 1};
 
 const VertexDeclaration& CustomSpriteBatchVertexFormat_s::_VertexDeclaration() {
-    static const VertexDeclaration d{36,
-                                     {{0, VertexElementFormat::Vector3, VertexElementUsage::Position, 0},
-                                      {12, VertexElementFormat::Color, VertexElementUsage::Color, 0},
-                                      {16, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 0},
-                                      {24, VertexElementFormat::Color, VertexElementUsage::Color, 1},
-                                      {28, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 1}}};
+    static const VertexDeclaration d{
+        36,
+        {{0, VertexElementFormat::Vector3, VertexElementUsage::Position, 0},
+         {12, VertexElementFormat::Color, VertexElementUsage::Color, 0},
+         {16, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 0},
+         {24, VertexElementFormat::Color, VertexElementUsage::Color, 1},
+         {28, VertexElementFormat::Vector2, VertexElementUsage::TextureCoordinate, 1}}};
     return d;
 }
 
@@ -51,13 +52,16 @@ const std::vector<int16_t>& CustomSpriteBatch::indexData() {
 
 CustomSpriteBatch::CustomSpriteBatch(GraphicsDevice& device) : device_(device) {
     vertexInfo_.resize(size_t(MAX_SPRITES));
-    vertexBuffer_ = device_.CreateVertexBuffer(CustomSpriteBatchVertexFormat_s::_VertexDeclaration(), MAX_VERTICES, true);
+    vertexBuffer_ =
+        device_.CreateVertexBuffer(CustomSpriteBatchVertexFormat_s::_VertexDeclaration(), MAX_VERTICES, true);
     indexBuffer_ = device_.CreateIndexBuffer16(MAX_INDICES);
     indexBuffer_->SetData(0, indexData().data(), MAX_INDICES * 2, SetDataOptions::None);
     supportsNoOverwrite_ = device_.SupportsNoOverwrite();
 }
 
-CustomSpriteBatch::~CustomSpriteBatch() { Dispose(); }
+CustomSpriteBatch::~CustomSpriteBatch() {
+    Dispose();
+}
 
 void CustomSpriteBatch::Dispose() {
     if (indexBuffer_) indexBuffer_->Dispose();
@@ -74,10 +78,10 @@ CustomSpriteBatchVertexFormat4_s& CustomSpriteBatch::next_record() {
     return vertexInfo_[size_t(numSprites_)];
 }
 
-void CustomSpriteBatch::PushSprite(float sourceX, float sourceY, float sourceW, float sourceH, float destinationX,
-                                   float destinationY, float destinationW, float destinationH, Color color,
-                                   float originX, float originY, float rotationSin, float rotationCos, float depth,
-                                   uint8_t effects) {
+void CustomSpriteBatch::PushSprite(float sourceX, float sourceY, float sourceW, float sourceH,
+                                   float destinationX, float destinationY, float destinationW,
+                                   float destinationH, Color color, float originX, float originY,
+                                   float rotationSin, float rotationCos, float depth, uint8_t effects) {
     CustomSpriteBatchVertexFormat4_s& r = next_record();
     uint32_t packed = color.PackedValue();
     for (int k = 0; k < 4; ++k) {
@@ -97,9 +101,9 @@ void CustomSpriteBatch::PushSprite(float sourceX, float sourceY, float sourceW, 
     ++numSprites_;
 }
 
-void CustomSpriteBatch::PushSprite(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float sourceX, float sourceY,
-                                   float sourceW, float sourceH, Color color, Color replaceColor, Vector2 e0,
-                                   Vector2 e1, Vector2 e2, Vector2 e3) {
+void CustomSpriteBatch::PushSprite(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float sourceX,
+                                   float sourceY, float sourceW, float sourceH, Color color,
+                                   Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2, Vector2 e3) {
     CustomSpriteBatchVertexFormat4_s& r = next_record();
     const Vector3 pos[4] = {p1, p3, p0, p2};
     const Vector2 extra[4] = {e1, e3, e0, e2};
@@ -119,19 +123,20 @@ void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, Co
     Draw(texture, position, nullptr, color);
 }
 
-void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color) {
+void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source,
+                             Color color) {
     xna::set_texture(texture, 0);
     float W = float(texture->Width()), H = float(texture->Height());
     if (source)
-        PushSprite(source->X / W, source->Y / H, source->Width / W, source->Height / H, position.X, position.Y,
-                   float(source->Width), float(source->Height), color, 0, 0, 0, 1, 0, 0);
+        PushSprite(source->X / W, source->Y / H, source->Width / W, source->Height / H, position.X,
+                   position.Y, float(source->Width), float(source->Height), color, 0, 0, 0, 1, 0, 0);
     else
         PushSprite(0, 0, 1, 1, position.X, position.Y, W, H, color, 0, 0, 0, 1, 0, 0);
 }
 
-void CustomSpriteBatch::rotated(const Texture2D& texture, float dx, float dy, float dw, float dh, bool scaleBySource,
-                                Vector2 scale, const Rectangle* source, Color color, float rotation, Vector2 origin,
-                                uint8_t effects, float depth) {
+void CustomSpriteBatch::rotated(const Texture2D& texture, float dx, float dy, float dw, float dh,
+                                bool scaleBySource, Vector2 scale, const Rectangle* source, Color color,
+                                float rotation, Vector2 origin, uint8_t effects, float depth) {
     float W = float(texture.Width()), H = float(texture.Height());
     float sx = 0, sy = 0, sw = 1, sh = 1;
     auto sign = [](int32_t v) { return float(v > 0) - float(v < 0); };
@@ -151,15 +156,18 @@ void CustomSpriteBatch::rotated(const Texture2D& texture, float dx, float dy, fl
                uint8_t(effects & 3));
 }
 
-void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color,
-                             float rotation, Vector2 origin, float scale, uint8_t effects, float depth) {
+void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source,
+                             Color color, float rotation, Vector2 origin, float scale, uint8_t effects,
+                             float depth) {
     Draw(texture, position, source, color, rotation, origin, Vector2(scale, scale), effects, depth);
 }
 
-void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color,
-                             float rotation, Vector2 origin, Vector2 scale, uint8_t effects, float depth) {
+void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source,
+                             Color color, float rotation, Vector2 origin, Vector2 scale, uint8_t effects,
+                             float depth) {
     xna::set_texture(texture, 0);
-    rotated(*texture, position.X, position.Y, 0, 0, true, scale, source, color, rotation, origin, effects, depth);
+    rotated(*texture, position.X, position.Y, 0, 0, true, scale, source, color, rotation, origin, effects,
+            depth);
 }
 
 void CustomSpriteBatch::Draw(const Rectangle& destination, Color color) {
@@ -167,8 +175,8 @@ void CustomSpriteBatch::Draw(const Rectangle& destination, Color color) {
                float(destination.Height), color, 0, 0, 0, 1, 0, 0);
 }
 
-void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, const Rectangle& destination, const Rectangle* source,
-                             Color color) {
+void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, const Rectangle& destination,
+                             const Rectangle* source, Color color) {
     xna::set_texture(texture, 0);
     float W = float(texture->Width()), H = float(texture->Height());
     float sx = 0, sy = 0, sw = 1, sh = 1;
@@ -177,25 +185,27 @@ void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, const Rectangle& des
                float(destination.Height), color, 0, 0, 0, 1, 0, 0);
 }
 
-void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, const Rectangle& destination, const Rectangle* source,
-                             Color color, float rotation, Vector2 origin, uint8_t effects, float depth) {
+void CustomSpriteBatch::Draw(const Ptr<Texture2D>& texture, const Rectangle& destination,
+                             const Rectangle* source, Color color, float rotation, Vector2 origin,
+                             uint8_t effects, float depth) {
     xna::set_texture(texture, 0);
     rotated(*texture, float(destination.X), float(destination.Y), float(destination.Width),
             float(destination.Height), false, Vector2(), source, color, rotation, origin, effects, depth);
 }
 
-void CustomSpriteBatch::no_scale_draw(const BoundingBox2& destination, const BoundingBox2& source, Color color) {
+void CustomSpriteBatch::no_scale_draw(const BoundingBox2& destination, const BoundingBox2& source,
+                                      Color color) {
     float h = destination.max.Y - destination.min.Y;
     PushSprite(source.min.X, source.min.Y, source.max.X - source.min.X, source.max.Y - source.min.Y,
-               destination.min.X, destination.min.Y + h, destination.max.X - destination.min.X, -h, color, 0, 0, 0, 1,
-               0, 0);
+               destination.min.X, destination.min.Y + h, destination.max.X - destination.min.X, -h, color, 0,
+               0, 0, 1, 0, 0);
 }
 
-void CustomSpriteBatch::no_scale_draw(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, const BoundingBox2& source,
-                                      Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2,
-                                      Vector2 e3) {
-    PushSprite(p0, p1, p2, p3, source.min.X, source.min.Y, source.max.X - source.min.X, source.max.Y - source.min.Y,
-               color, replaceColor, e0, e1, e2, e3);
+void CustomSpriteBatch::no_scale_draw(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3,
+                                      const BoundingBox2& source, Color color, Color replaceColor, Vector2 e0,
+                                      Vector2 e1, Vector2 e2, Vector2 e3) {
+    PushSprite(p0, p1, p2, p3, source.min.X, source.min.Y, source.max.X - source.min.X,
+               source.max.Y - source.min.Y, color, replaceColor, e0, e1, e2, e3);
 }
 
 int32_t CustomSpriteBatch::UpdateVertexBuffer(int32_t first, int32_t count) {

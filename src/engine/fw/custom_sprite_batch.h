@@ -1,7 +1,8 @@
 #pragma once
 // The engine's sprite batch: sprites become textured quads with two colours and two texture coordinates per
 // corner, queued in a growing record array and drawn in indexed batches of up to 2048 quads. It binds no
-// texture and holds no render state: the render-state layer (xna_render.h) flushes it before anything changes.
+// texture and holds no render state: the render-state layer (xna_render.h) flushes it before anything
+// changes.
 #include <cstdint>
 #include <vector>
 
@@ -56,26 +57,29 @@ public:
     // Whole texture at a position.
     void Draw(const Ptr<Texture2D>& texture, Vector2 position, Color color);
     void Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color);
-    void Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color, float rotation,
-              Vector2 origin, float scale, uint8_t effects, float depth);
-    void Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color, float rotation,
-              Vector2 origin, Vector2 scale, uint8_t effects, float depth);
+    void Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color,
+              float rotation, Vector2 origin, float scale, uint8_t effects, float depth);
+    void Draw(const Ptr<Texture2D>& texture, Vector2 position, const Rectangle* source, Color color,
+              float rotation, Vector2 origin, Vector2 scale, uint8_t effects, float depth);
     // No texture binding: draws with whatever slot 0 holds.
     void Draw(const Rectangle& destination, Color color);
-    void Draw(const Ptr<Texture2D>& texture, const Rectangle& destination, const Rectangle* source, Color color);
-    void Draw(const Ptr<Texture2D>& texture, const Rectangle& destination, const Rectangle* source, Color color,
-              float rotation, Vector2 origin, uint8_t effects, float depth);
-    // Axis-aligned box with y upwards: the box's top edge shows the top of the source box (texture coordinates).
+    void Draw(const Ptr<Texture2D>& texture, const Rectangle& destination, const Rectangle* source,
+              Color color);
+    void Draw(const Ptr<Texture2D>& texture, const Rectangle& destination, const Rectangle* source,
+              Color color, float rotation, Vector2 origin, uint8_t effects, float depth);
+    // Axis-aligned box with y upwards: the box's top edge shows the top of the source box (texture
+    // coordinates).
     void no_scale_draw(const BoundingBox2& destination, const BoundingBox2& source, Color color);
     // Pre-transformed quad, corners bottom-left, top-left, bottom-right, top-right.
-    void no_scale_draw(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, const BoundingBox2& source, Color color,
-                       Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2, Vector2 e3);
+    void no_scale_draw(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, const BoundingBox2& source,
+                       Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2, Vector2 e3);
 
     void PushSprite(float sourceX, float sourceY, float sourceW, float sourceH, float destinationX,
                     float destinationY, float destinationW, float destinationH, Color color, float originX,
                     float originY, float rotationSin, float rotationCos, float depth, uint8_t effects);
-    void PushSprite(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float sourceX, float sourceY, float sourceW,
-                    float sourceH, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2, Vector2 e3);
+    void PushSprite(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float sourceX, float sourceY,
+                    float sourceW, float sourceH, Color color, Color replaceColor, Vector2 e0, Vector2 e1,
+                    Vector2 e2, Vector2 e3);
     void FlushBatch();
     int32_t UpdateVertexBuffer(int32_t first, int32_t count);
 

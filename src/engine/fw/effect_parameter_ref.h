@@ -1,8 +1,9 @@
 #pragma once
 // A handle to one named parameter of one shader, addressed by the shader's asset path. It finds the shader
 // lazily (and again after the shader was disposed and reloaded), ignores a value equal to the last one of
-// its kind, and before a changed value reaches the shader it draws the pending sprite batch and marks the
-// pass for re-application, so sprites queued earlier keep the value current when they were queued.
+// its kind (the remembered values are forgotten when the shader was disposed, so a reloaded shader gets
+// every value again), and before a changed value reaches the shader it draws the pending sprite batch and
+// marks the pass for re-application, so sprites queued earlier keep the value current when they were queued.
 #include <cfloat>
 #include <vector>
 
@@ -54,6 +55,7 @@ private:
         return m;
     }
     void before_change();
+    void forget_if_reloaded();
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -15,12 +15,18 @@ int32_t effect_parameter_float_count(EffectParameterType type) {
     switch (type) {
         case EffectParameterType::Bool:
         case EffectParameterType::Int32:
-        case EffectParameterType::Single: return 1;
-        case EffectParameterType::Vector2: return 2;
-        case EffectParameterType::Vector3: return 3;
-        case EffectParameterType::Vector4: return 4;
-        case EffectParameterType::Matrix: return 16;
-        case EffectParameterType::Texture2D: return 0;
+        case EffectParameterType::Single:
+            return 1;
+        case EffectParameterType::Vector2:
+            return 2;
+        case EffectParameterType::Vector3:
+            return 3;
+        case EffectParameterType::Vector4:
+            return 4;
+        case EffectParameterType::Matrix:
+            return 16;
+        case EffectParameterType::Texture2D:
+            return 0;
     }
     return 0;
 }
@@ -28,15 +34,16 @@ int32_t effect_parameter_float_count(EffectParameterType type) {
 namespace {
 
 [[noreturn]] void fail(const String& asset, int line, const std::string& what) {
-    throw FormatException(String("Shader \"" + asset.str() + "\" line " + std::to_string(line) + ": " + what));
+    throw FormatException(
+        String("Shader \"" + asset.str() + "\" line " + std::to_string(line) + ": " + what));
 }
 
 bool parameter_type(const std::string& t, EffectParameterType& out) {
     static const std::pair<const char*, EffectParameterType> table[] = {
-        {"bool", EffectParameterType::Bool},       {"int", EffectParameterType::Int32},
-        {"float", EffectParameterType::Single},    {"vec2", EffectParameterType::Vector2},
-        {"vec3", EffectParameterType::Vector3},    {"vec4", EffectParameterType::Vector4},
-        {"mat4", EffectParameterType::Matrix},     {"sampler2D", EffectParameterType::Texture2D}};
+        {"bool", EffectParameterType::Bool},    {"int", EffectParameterType::Int32},
+        {"float", EffectParameterType::Single}, {"vec2", EffectParameterType::Vector2},
+        {"vec3", EffectParameterType::Vector3}, {"vec4", EffectParameterType::Vector4},
+        {"mat4", EffectParameterType::Matrix},  {"sampler2D", EffectParameterType::Texture2D}};
     for (auto& [name, type] : table)
         if (t == name) {
             out = type;
@@ -57,7 +64,8 @@ bool parse_uniform(const std::string& line, UniformDecl& out) {
     auto word = [&](size_t& pos) {
         pos = line.find_first_not_of(" \t", pos);
         size_t start = pos;
-        while (pos < line.size() && (std::isalnum(static_cast<unsigned char>(line[pos])) || line[pos] == '_')) ++pos;
+        while (pos < line.size() && (std::isalnum(static_cast<unsigned char>(line[pos])) || line[pos] == '_'))
+            ++pos;
         return start == std::string::npos ? std::string() : line.substr(start, pos - start);
     };
     size_t pos = i + 8;
@@ -69,7 +77,8 @@ bool parse_uniform(const std::string& line, UniformDecl& out) {
     if (pos != std::string::npos && line[pos] == '[') {
         std::string n = word(++pos);
         out.elements = -1;
-        if (!n.empty() && n.size() < 6 && std::all_of(n.begin(), n.end(), ::isdigit)) out.elements = std::stoi(n);
+        if (!n.empty() && n.size() < 6 && std::all_of(n.begin(), n.end(), ::isdigit))
+            out.elements = std::stoi(n);
         if (out.elements == 0) out.elements = -1;  // an explicit array needs at least one element
     }
     return true;
@@ -168,7 +177,8 @@ EffectSource parse_effect_source(const String& assetName, std::string_view text)
         else if (!lastVertex.empty())
             t.vertex = lastVertex, t.hasVertex = true;
         if (!t.hasVertex || !t.hasFragment) fail(assetName, t.line, "technique " + t.name + " lacks a stage");
-        result.techniques.push_back({t.name, "#version 330 core\n" + t.vertex, "#version 330 core\n" + t.fragment});
+        result.techniques.push_back(
+            {t.name, "#version 330 core\n" + t.vertex, "#version 330 core\n" + t.fragment});
     }
     if (result.techniques.empty()) fail(assetName, lineNo, "no technique");
     for (auto& [name, unit] : samplerUnits)

@@ -21,7 +21,16 @@
 
 namespace StoneFinchGames::PlatformStrict {
 
-enum class EffectParameterType : int32_t { Bool, Int32, Single, Vector2, Vector3, Vector4, Matrix, Texture2D };
+enum class EffectParameterType : int32_t {
+    Bool,
+    Int32,
+    Single,
+    Vector2,
+    Vector3,
+    Vector4,
+    Matrix,
+    Texture2D
+};
 
 struct EffectSourceTechnique {
     std::string name;
@@ -32,8 +41,8 @@ struct EffectSourceTechnique {
 struct EffectSourceParameter {
     std::string name;
     EffectParameterType type = EffectParameterType::Single;
-    int32_t elements = 0;      // array length, 0 for a single value
-    int32_t samplerUnit = 0;   // texture slot of a sampler
+    int32_t elements = 0;     // array length, 0 for a single value
+    int32_t samplerUnit = 0;  // texture slot of a sampler
 };
 
 struct EffectSource {

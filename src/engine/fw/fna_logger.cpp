@@ -19,7 +19,9 @@ void FNALoggerEXT::Initialize() {
     if (!LogError) LogError = console;
 }
 
-static String text_of(const char* message) { return String(message ? message : ""); }
+static String text_of(const char* message) {
+    return String(message ? message : "");
+}
 
 void FNALoggerEXT::FNA3DLogInfo(const char* message) {
     if (LogInfo) LogInfo(text_of(message));
@@ -40,7 +42,11 @@ void FNALoggerEXT::throw_on_error() {
     throw CommonLib::InvalidOperationException(text);
 }
 
-bool FNALoggerEXT::has_pending_error() { return lastException.has_value(); }
-void FNALoggerEXT::reset() { lastException.reset(); }
+bool FNALoggerEXT::has_pending_error() {
+    return lastException.has_value();
+}
+void FNALoggerEXT::reset() {
+    lastException.reset();
+}
 
 }  // namespace StoneFinchGames::PlatformStrict

@@ -24,10 +24,11 @@ GameWindow::GameWindow(const Options& o) {
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                               flags);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                               o.height, flags);
     if (!window_)
-        throw InvalidOperationException(String(std::string("The window cannot be created: ") + SDL_GetError()));
+        throw InvalidOperationException(
+            String(std::string("The window cannot be created: ") + SDL_GetError()));
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         std::string error = SDL_GetError();
@@ -44,14 +45,20 @@ GameWindow::~GameWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void GameWindow::set_title(const String& title) { SDL_SetWindowTitle(window_, title.c_str()); }
-String GameWindow::title() const { return String(SDL_GetWindowTitle(window_)); }
+void GameWindow::set_title(const String& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+String GameWindow::title() const {
+    return String(SDL_GetWindowTitle(window_));
+}
 
 void GameWindow::set_full_screen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool GameWindow::is_full_screen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool GameWindow::is_full_screen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void GameWindow::set_v_sync(bool vSync) {
     // Adaptive sync first when asked for; a driver without it falls back to plain sync.
@@ -62,8 +69,12 @@ void GameWindow::set_v_sync(bool vSync) {
     }
 }
 
-bool GameWindow::has_focus() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0; }
+bool GameWindow::has_focus() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
 
-void GameWindow::set_resizable(bool resizable) { SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE); }
+void GameWindow::set_resizable(bool resizable) {
+    SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE);
+}
 
 }  // namespace StoneFinchGames::PlatformStrict

@@ -16,77 +16,118 @@ namespace {
 
 GLenum blend_factor(Blend b) {
     switch (b) {
-        case Blend::One: return GL_ONE;
-        case Blend::Zero: return GL_ZERO;
-        case Blend::SourceColor: return GL_SRC_COLOR;
-        case Blend::InverseSourceColor: return GL_ONE_MINUS_SRC_COLOR;
-        case Blend::SourceAlpha: return GL_SRC_ALPHA;
-        case Blend::InverseSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case Blend::DestinationColor: return GL_DST_COLOR;
-        case Blend::InverseDestinationColor: return GL_ONE_MINUS_DST_COLOR;
-        case Blend::DestinationAlpha: return GL_DST_ALPHA;
-        case Blend::InverseDestinationAlpha: return GL_ONE_MINUS_DST_ALPHA;
-        case Blend::BlendFactor: return GL_CONSTANT_COLOR;
-        case Blend::InverseBlendFactor: return GL_ONE_MINUS_CONSTANT_COLOR;
-        case Blend::SourceAlphaSaturation: return GL_SRC_ALPHA_SATURATE;
+        case Blend::One:
+            return GL_ONE;
+        case Blend::Zero:
+            return GL_ZERO;
+        case Blend::SourceColor:
+            return GL_SRC_COLOR;
+        case Blend::InverseSourceColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case Blend::SourceAlpha:
+            return GL_SRC_ALPHA;
+        case Blend::InverseSourceAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case Blend::DestinationColor:
+            return GL_DST_COLOR;
+        case Blend::InverseDestinationColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case Blend::DestinationAlpha:
+            return GL_DST_ALPHA;
+        case Blend::InverseDestinationAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case Blend::BlendFactor:
+            return GL_CONSTANT_COLOR;
+        case Blend::InverseBlendFactor:
+            return GL_ONE_MINUS_CONSTANT_COLOR;
+        case Blend::SourceAlphaSaturation:
+            return GL_SRC_ALPHA_SATURATE;
     }
     return GL_ONE;
 }
 
 GLenum blend_equation(BlendFunction f) {
     switch (f) {
-        case BlendFunction::Add: return GL_FUNC_ADD;
-        case BlendFunction::Subtract: return GL_FUNC_SUBTRACT;
-        case BlendFunction::ReverseSubtract: return GL_FUNC_REVERSE_SUBTRACT;
-        case BlendFunction::Max: return GL_MAX;
-        case BlendFunction::Min: return GL_MIN;
+        case BlendFunction::Add:
+            return GL_FUNC_ADD;
+        case BlendFunction::Subtract:
+            return GL_FUNC_SUBTRACT;
+        case BlendFunction::ReverseSubtract:
+            return GL_FUNC_REVERSE_SUBTRACT;
+        case BlendFunction::Max:
+            return GL_MAX;
+        case BlendFunction::Min:
+            return GL_MIN;
     }
     return GL_FUNC_ADD;
 }
 
 GLenum compare(CompareFunction f) {
     switch (f) {
-        case CompareFunction::Always: return GL_ALWAYS;
-        case CompareFunction::Never: return GL_NEVER;
-        case CompareFunction::Less: return GL_LESS;
-        case CompareFunction::LessEqual: return GL_LEQUAL;
-        case CompareFunction::Equal: return GL_EQUAL;
-        case CompareFunction::GreaterEqual: return GL_GEQUAL;
-        case CompareFunction::Greater: return GL_GREATER;
-        case CompareFunction::NotEqual: return GL_NOTEQUAL;
+        case CompareFunction::Always:
+            return GL_ALWAYS;
+        case CompareFunction::Never:
+            return GL_NEVER;
+        case CompareFunction::Less:
+            return GL_LESS;
+        case CompareFunction::LessEqual:
+            return GL_LEQUAL;
+        case CompareFunction::Equal:
+            return GL_EQUAL;
+        case CompareFunction::GreaterEqual:
+            return GL_GEQUAL;
+        case CompareFunction::Greater:
+            return GL_GREATER;
+        case CompareFunction::NotEqual:
+            return GL_NOTEQUAL;
     }
     return GL_ALWAYS;
 }
 
 GLenum stencil_op(StencilOperation o) {
     switch (o) {
-        case StencilOperation::Keep: return GL_KEEP;
-        case StencilOperation::Zero: return GL_ZERO;
-        case StencilOperation::Replace: return GL_REPLACE;
-        case StencilOperation::Increment: return GL_INCR_WRAP;
-        case StencilOperation::Decrement: return GL_DECR_WRAP;
-        case StencilOperation::IncrementSaturation: return GL_INCR;
-        case StencilOperation::DecrementSaturation: return GL_DECR;
-        case StencilOperation::Invert: return GL_INVERT;
+        case StencilOperation::Keep:
+            return GL_KEEP;
+        case StencilOperation::Zero:
+            return GL_ZERO;
+        case StencilOperation::Replace:
+            return GL_REPLACE;
+        case StencilOperation::Increment:
+            return GL_INCR_WRAP;
+        case StencilOperation::Decrement:
+            return GL_DECR_WRAP;
+        case StencilOperation::IncrementSaturation:
+            return GL_INCR;
+        case StencilOperation::DecrementSaturation:
+            return GL_DECR;
+        case StencilOperation::Invert:
+            return GL_INVERT;
     }
     return GL_KEEP;
 }
 
 GLenum wrap(TextureAddressMode m) {
     switch (m) {
-        case TextureAddressMode::Wrap: return GL_REPEAT;
-        case TextureAddressMode::Clamp: return GL_CLAMP_TO_EDGE;
-        case TextureAddressMode::Mirror: return GL_MIRRORED_REPEAT;
+        case TextureAddressMode::Wrap:
+            return GL_REPEAT;
+        case TextureAddressMode::Clamp:
+            return GL_CLAMP_TO_EDGE;
+        case TextureAddressMode::Mirror:
+            return GL_MIRRORED_REPEAT;
     }
     return GL_REPEAT;
 }
 
 GLenum primitive(PrimitiveType t) {
     switch (t) {
-        case PrimitiveType::TriangleList: return GL_TRIANGLES;
-        case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
-        case PrimitiveType::LineList: return GL_LINES;
-        case PrimitiveType::LineStrip: return GL_LINE_STRIP;
+        case PrimitiveType::TriangleList:
+            return GL_TRIANGLES;
+        case PrimitiveType::TriangleStrip:
+            return GL_TRIANGLE_STRIP;
+        case PrimitiveType::LineList:
+            return GL_LINES;
+        case PrimitiveType::LineStrip:
+            return GL_LINE_STRIP;
     }
     return GL_TRIANGLES;
 }
@@ -94,20 +135,25 @@ GLenum primitive(PrimitiveType t) {
 // Attribute slots by vertex element usage.
 int attribute_slot(const VertexElement& e) {
     switch (e.Usage) {
-        case VertexElementUsage::Position: return 0;
-        case VertexElementUsage::Color: return e.UsageIndex == 0 ? 1 : 3;
-        case VertexElementUsage::TextureCoordinate: return e.UsageIndex == 0 ? 2 : 4;
+        case VertexElementUsage::Position:
+            return 0;
+        case VertexElementUsage::Color:
+            return e.UsageIndex == 0 ? 1 : 3;
+        case VertexElementUsage::TextureCoordinate:
+            return e.UsageIndex == 0 ? 2 : 4;
     }
     return -1;
 }
 
-const char* const attributeNames[5] = {"in_Position", "in_Color0", "in_TexCoord0", "in_Color1", "in_TexCoord1"};
+const char* const attributeNames[5] = {"in_Position", "in_Color0", "in_TexCoord0", "in_Color1",
+                                       "in_TexCoord1"};
 
 std::string shader_log(GLuint id, bool program) {
     GLint len = 0;
     program ? glGetProgramiv(id, GL_INFO_LOG_LENGTH, &len) : glGetShaderiv(id, GL_INFO_LOG_LENGTH, &len);
     std::string log(size_t(std::max(len, 1)), '\0');
-    program ? glGetProgramInfoLog(id, len, nullptr, log.data()) : glGetShaderInfoLog(id, len, nullptr, log.data());
+    program ? glGetProgramInfoLog(id, len, nullptr, log.data())
+            : glGetShaderInfoLog(id, len, nullptr, log.data());
     return log.c_str();
 }
 
@@ -121,8 +167,8 @@ GLuint compile(GLenum stage, const std::string& text, const String& asset, const
     if (!ok) {
         std::string log = shader_log(s, false);
         glDeleteShader(s);
-        throw InvalidOperationException(String("Shader \"" + asset.str() + "\" technique " + technique + " (" +
-                                               (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+        throw InvalidOperationException(String("Shader \"" + asset.str() + "\" technique " + technique +
+                                               " (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                                                ") does not compile: " + log));
     }
     return s;
@@ -226,12 +272,13 @@ uint32_t GLDriver::CreateRenderTarget(uint32_t texture, int32_t width, int32_t h
         glGenRenderbuffers(1, &t.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
         GLenum format = depth == DepthFormat::Depth24Stencil8 ? GL_DEPTH24_STENCIL8
-                        : depth == DepthFormat::Depth24      ? GL_DEPTH_COMPONENT24
-                                                             : GL_DEPTH_COMPONENT16;
+                        : depth == DepthFormat::Depth24       ? GL_DEPTH_COMPONENT24
+                                                              : GL_DEPTH_COMPONENT16;
         glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER,
-                                  depth == DepthFormat::Depth24Stencil8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                                  GL_RENDERBUFFER, t.depth);
+        glFramebufferRenderbuffer(
+            GL_FRAMEBUFFER,
+            depth == DepthFormat::Depth24Stencil8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+            GL_RENDERBUFFER, t.depth);
     }
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget_ ? targets_[currentTarget_].fbo : 0);
@@ -284,7 +331,9 @@ void GLDriver::SetScissorRect(const Rectangle& rect) {
     apply_rects();
 }
 
-void GLDriver::SetBlendFactor(const Color& c) { glBlendColor(c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, c.A / 255.0f); }
+void GLDriver::SetBlendFactor(const Color& c) {
+    glBlendColor(c.R / 255.0f, c.G / 255.0f, c.B / 255.0f, c.A / 255.0f);
+}
 
 void GLDriver::ApplyBlendState(const BlendState& s) {
     bool opaque = s.ColorSourceBlend == Blend::One && s.ColorDestinationBlend == Blend::Zero &&
@@ -316,7 +365,8 @@ void GLDriver::ApplyDepthStencilState(const DepthStencilState& s) {
     if (s.StencilEnable) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(compare(s.StencilFunction), s.ReferenceStencil, GLuint(s.StencilMask));
-        glStencilOp(stencil_op(s.StencilFail), stencil_op(s.StencilDepthBufferFail), stencil_op(s.StencilPass));
+        glStencilOp(stencil_op(s.StencilFail), stencil_op(s.StencilDepthBufferFail),
+                    stencil_op(s.StencilPass));
         stencilWriteMask_ = GLuint(s.StencilWriteMask);
     } else {
         glDisable(GL_STENCIL_TEST);
@@ -355,7 +405,8 @@ void GLDriver::ApplyRasterizerState(const RasterizerState& s) {
 }
 
 uint32_t GLDriver::sampler_object(const SamplerState& s) {
-    auto key = std::make_tuple(int(s.Filter), int(s.AddressU), int(s.AddressV), int(s.AddressW), s.MaxAnisotropy);
+    auto key =
+        std::make_tuple(int(s.Filter), int(s.AddressU), int(s.AddressV), int(s.AddressW), s.MaxAnisotropy);
     auto it = samplers_.find(key);
     if (it != samplers_.end()) return it->second;
     GLuint id = 0;
@@ -454,14 +505,15 @@ uint32_t GLDriver::CreateEffect(const String& assetPath, const EffectSource& sou
             GLint ok = 0;
             glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
             if (!ok)
-                throw InvalidOperationException(String("Shader \"" + assetPath.str() + "\" technique " + t.name +
-                                                       " does not link: " + shader_log(p.id, true)));
+                throw InvalidOperationException(String("Shader \"" + assetPath.str() + "\" technique " +
+                                                       t.name + " does not link: " + shader_log(p.id, true)));
             Program& q = programs.techniques.back();
             glUseProgram(q.id);
             for (auto& param : source.parameters) {
                 GLint loc = glGetUniformLocation(q.id, param.name.c_str());
                 q.locations.push_back(loc);
-                if (loc >= 0 && param.type == EffectParameterType::Texture2D) glUniform1i(loc, param.samplerUnit);
+                if (loc >= 0 && param.type == EffectParameterType::Texture2D)
+                    glUniform1i(loc, param.samplerUnit);
             }
             q.flipLocation = glGetUniformLocation(q.id, "kelvarn_flipY");
         }
@@ -505,13 +557,25 @@ void GLDriver::ApplyEffect(const Effect& effect, int32_t technique, int32_t) {
         GLsizei n = GLsizei(std::max(1, e.Elements()));
         switch (e.ParameterType()) {
             case EffectParameterType::Bool:
-            case EffectParameterType::Int32: glUniform1i(loc, GLint(v[0])); break;
-            case EffectParameterType::Single: glUniform1fv(loc, n, v.data()); break;
-            case EffectParameterType::Vector2: glUniform2fv(loc, n, v.data()); break;
-            case EffectParameterType::Vector3: glUniform3fv(loc, n, v.data()); break;
-            case EffectParameterType::Vector4: glUniform4fv(loc, n, v.data()); break;
+            case EffectParameterType::Int32:
+                glUniform1i(loc, GLint(v[0]));
+                break;
+            case EffectParameterType::Single:
+                glUniform1fv(loc, n, v.data());
+                break;
+            case EffectParameterType::Vector2:
+                glUniform2fv(loc, n, v.data());
+                break;
+            case EffectParameterType::Vector3:
+                glUniform3fv(loc, n, v.data());
+                break;
+            case EffectParameterType::Vector4:
+                glUniform4fv(loc, n, v.data());
+                break;
             // Rows of the row-vector matrix become the columns of the GLSL matrix: gl_Position = M * p.
-            case EffectParameterType::Matrix: glUniformMatrix4fv(loc, n, GL_FALSE, v.data()); break;
+            case EffectParameterType::Matrix:
+                glUniformMatrix4fv(loc, n, GL_FALSE, v.data());
+                break;
             case EffectParameterType::Texture2D:
                 if (e.texture() && !e.texture()->IsDisposed()) {
                     glActiveTexture(GL_TEXTURE0 + GLenum(e.SamplerUnit()));
@@ -534,10 +598,18 @@ void GLDriver::bind_vertex_layout(const VertexDeclaration& d, const uint8_t* bas
             case VertexElementFormat::Color:
                 glVertexAttribPointer(GLuint(slot), 4, GL_UNSIGNED_BYTE, GL_TRUE, d.VertexStride, at);
                 break;
-            case VertexElementFormat::Single: glVertexAttribPointer(GLuint(slot), 1, GL_FLOAT, GL_FALSE, d.VertexStride, at); break;
-            case VertexElementFormat::Vector2: glVertexAttribPointer(GLuint(slot), 2, GL_FLOAT, GL_FALSE, d.VertexStride, at); break;
-            case VertexElementFormat::Vector3: glVertexAttribPointer(GLuint(slot), 3, GL_FLOAT, GL_FALSE, d.VertexStride, at); break;
-            case VertexElementFormat::Vector4: glVertexAttribPointer(GLuint(slot), 4, GL_FLOAT, GL_FALSE, d.VertexStride, at); break;
+            case VertexElementFormat::Single:
+                glVertexAttribPointer(GLuint(slot), 1, GL_FLOAT, GL_FALSE, d.VertexStride, at);
+                break;
+            case VertexElementFormat::Vector2:
+                glVertexAttribPointer(GLuint(slot), 2, GL_FLOAT, GL_FALSE, d.VertexStride, at);
+                break;
+            case VertexElementFormat::Vector3:
+                glVertexAttribPointer(GLuint(slot), 3, GL_FLOAT, GL_FALSE, d.VertexStride, at);
+                break;
+            case VertexElementFormat::Vector4:
+                glVertexAttribPointer(GLuint(slot), 4, GL_FLOAT, GL_FALSE, d.VertexStride, at);
+                break;
         }
     }
     // Inputs the vertex does not carry read white colours and zero coordinates.
@@ -553,8 +625,8 @@ void GLDriver::bind_vertex_layout(const VertexDeclaration& d, const uint8_t* bas
         glUniform1f(currentProgram_->flipLocation, currentTarget_ ? -1.0f : 1.0f);
 }
 
-void GLDriver::DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int32_t, int32_t, int32_t startIndex,
-                                     int32_t primitiveCount, uint32_t vertexBuffer,
+void GLDriver::DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int32_t, int32_t,
+                                     int32_t startIndex, int32_t primitiveCount, uint32_t vertexBuffer,
                                      const VertexDeclaration& declaration, uint32_t indexBuffer,
                                      IndexElementSize indexSize) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -563,14 +635,16 @@ void GLDriver::DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int
     bool sixteen = indexSize == IndexElementSize::SixteenBits;
     glDrawElementsBaseVertex(primitive(type), primitive_vertex_count(type, primitiveCount),
                              sixteen ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                             reinterpret_cast<const void*>(uintptr_t(startIndex) * (sixteen ? 2 : 4)), baseVertex);
+                             reinterpret_cast<const void*>(uintptr_t(startIndex) * (sixteen ? 2 : 4)),
+                             baseVertex);
     check_error("draw");
 }
 
 void GLDriver::DrawUserPrimitives(PrimitiveType type, const void* vertices, int32_t vertexCount,
                                   const VertexDeclaration& declaration, int32_t) {
     glBindBuffer(GL_ARRAY_BUFFER, userBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * declaration.VertexStride, vertices, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCount) * declaration.VertexStride, vertices,
+                 GL_STREAM_DRAW);
     bind_vertex_layout(declaration, nullptr);
     glDrawArrays(primitive(type), 0, vertexCount);
     check_error("draw");

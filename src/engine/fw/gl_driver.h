@@ -49,10 +49,10 @@ public:
     uint32_t CreateEffect(const String& assetPath, const EffectSource& source) override;
     void DestroyEffect(uint32_t effect) override;
     void ApplyEffect(const Effect& effect, int32_t technique, int32_t pass) override;
-    void DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int32_t minVertexIndex, int32_t numVertices,
-                               int32_t startIndex, int32_t primitiveCount, uint32_t vertexBuffer,
-                               const VertexDeclaration& declaration, uint32_t indexBuffer,
-                               IndexElementSize indexSize) override;
+    void DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int32_t minVertexIndex,
+                               int32_t numVertices, int32_t startIndex, int32_t primitiveCount,
+                               uint32_t vertexBuffer, const VertexDeclaration& declaration,
+                               uint32_t indexBuffer, IndexElementSize indexSize) override;
     void DrawUserPrimitives(PrimitiveType type, const void* vertices, int32_t vertexCount,
                             const VertexDeclaration& declaration, int32_t primitiveCount) override;
     void ReadPixels(const Rectangle& rect, uint8_t* rgba) override;

@@ -12,14 +12,20 @@ using CommonLib::ArgumentException;
 using CommonLib::ArgumentOutOfRangeException;
 using CommonLib::InvalidOperationException;
 
-int32_t surface_format_bytes_per_pixel(SurfaceFormat format) { return format == SurfaceFormat::Alpha8 ? 1 : 4; }
+int32_t surface_format_bytes_per_pixel(SurfaceFormat format) {
+    return format == SurfaceFormat::Alpha8 ? 1 : 4;
+}
 
 int32_t primitive_vertex_count(PrimitiveType type, int32_t primitiveCount) {
     switch (type) {
-        case PrimitiveType::TriangleList: return primitiveCount * 3;
-        case PrimitiveType::TriangleStrip: return primitiveCount + 2;
-        case PrimitiveType::LineList: return primitiveCount * 2;
-        case PrimitiveType::LineStrip: return primitiveCount + 1;
+        case PrimitiveType::TriangleList:
+            return primitiveCount * 3;
+        case PrimitiveType::TriangleStrip:
+            return primitiveCount + 2;
+        case PrimitiveType::LineList:
+            return primitiveCount * 2;
+        case PrimitiveType::LineStrip:
+            return primitiveCount + 1;
     }
     return 0;
 }
@@ -45,25 +51,32 @@ void GraphicsResource::Dispose() {
     }
 }
 
-Texture2D::~Texture2D() { Dispose(); }
-void Texture2D::release() { device_->driver().DestroyTexture(handle_); }
+Texture2D::~Texture2D() {
+    Dispose();
+}
+void Texture2D::release() {
+    device_->driver().DestroyTexture(handle_);
+}
 
 static void require_live(const GraphicsResource& r, const char* what) {
     if (r.IsDisposed() || !r.device())
         throw InvalidOperationException(String(std::string("Cannot access a disposed object: ") + what));
 }
 
-void Texture2D::SetData(const void* data, size_t bytes) { SetData(Rectangle(0, 0, width_, height_), data, bytes); }
+void Texture2D::SetData(const void* data, size_t bytes) {
+    SetData(Rectangle(0, 0, width_, height_), data, bytes);
+}
 
 void Texture2D::SetData(const Rectangle& rect, const void* data, size_t bytes) {
     require_live(*this, "Texture2D");
     if (rect.X < 0 || rect.Y < 0 || rect.Width < 0 || rect.Height < 0 || rect.Right() > width_ ||
         rect.Bottom() > height_)
         throw ArgumentOutOfRangeException("rect");
-    size_t needed = size_t(rect.Width) * size_t(rect.Height) * size_t(surface_format_bytes_per_pixel(format_));
+    size_t needed =
+        size_t(rect.Width) * size_t(rect.Height) * size_t(surface_format_bytes_per_pixel(format_));
     if (!data || bytes < needed)
-        throw ArgumentException(String("The data passed has a length of " + std::to_string(bytes) +
-                                       " but " + std::to_string(needed) + " is required."));
+        throw ArgumentException(String("The data passed has a length of " + std::to_string(bytes) + " but " +
+                                       std::to_string(needed) + " is required."));
     device_->driver().SetTextureData(handle_, format_, rect, data, needed);
 }
 
@@ -74,14 +87,20 @@ std::vector<uint8_t> Texture2D::GetData() const {
     return out;
 }
 
-RenderTarget2D::~RenderTarget2D() { Dispose(); }
+RenderTarget2D::~RenderTarget2D() {
+    Dispose();
+}
 void RenderTarget2D::release() {
     device_->driver().DestroyRenderTarget(target_);
     device_->driver().DestroyTexture(handle_);
 }
 
-GraphicsBuffer::~GraphicsBuffer() { Dispose(); }
-void GraphicsBuffer::release() { device_->driver().DestroyBuffer(handle_); }
+GraphicsBuffer::~GraphicsBuffer() {
+    Dispose();
+}
+void GraphicsBuffer::release() {
+    device_->driver().DestroyBuffer(handle_);
+}
 
 void GraphicsBuffer::SetData(int32_t offsetInBytes, const void* data, int32_t bytes, SetDataOptions options) {
     require_live(*this, "buffer");
@@ -101,10 +120,12 @@ EffectParameter::EffectParameter(const EffectSourceParameter& source)
 
 void EffectParameter::write(const float* v, int32_t count, EffectParameterType given) {
     auto scalar = [](EffectParameterType t) {
-        return t == EffectParameterType::Bool || t == EffectParameterType::Int32 || t == EffectParameterType::Single;
+        return t == EffectParameterType::Bool || t == EffectParameterType::Int32 ||
+               t == EffectParameterType::Single;
     };
     bool compatible = given == type_ || (scalar(type_) && scalar(given));
-    if (!compatible) throw CommonLib::InvalidCastException(String("Wrong value kind for parameter " + name_.str()));
+    if (!compatible)
+        throw CommonLib::InvalidCastException(String("Wrong value kind for parameter " + name_.str()));
     size_t n = std::min(values_.size(), size_t(std::max(0, count)));
     std::copy(v, v + n, values_.begin());
     ++writes_;
@@ -118,11 +139,21 @@ void EffectParameter::SetValue(int32_t v) {
     float f = float(v);
     write(&f, 1, EffectParameterType::Int32);
 }
-void EffectParameter::SetValue(float v) { write(&v, 1, EffectParameterType::Single); }
-void EffectParameter::SetValue(const Vector2& v) { write(&v.X, 2, EffectParameterType::Vector2); }
-void EffectParameter::SetValue(const Vector3& v) { write(&v.X, 3, EffectParameterType::Vector3); }
-void EffectParameter::SetValue(const Vector4& v) { write(&v.X, 4, EffectParameterType::Vector4); }
-void EffectParameter::SetValue(const Matrix& v) { write(v.data(), 16, EffectParameterType::Matrix); }
+void EffectParameter::SetValue(float v) {
+    write(&v, 1, EffectParameterType::Single);
+}
+void EffectParameter::SetValue(const Vector2& v) {
+    write(&v.X, 2, EffectParameterType::Vector2);
+}
+void EffectParameter::SetValue(const Vector3& v) {
+    write(&v.X, 3, EffectParameterType::Vector3);
+}
+void EffectParameter::SetValue(const Vector4& v) {
+    write(&v.X, 4, EffectParameterType::Vector4);
+}
+void EffectParameter::SetValue(const Matrix& v) {
+    write(v.data(), 16, EffectParameterType::Matrix);
+}
 void EffectParameter::SetValue(const float* values, int32_t count) {
     write(values, count, EffectParameterType::Single);
 }
@@ -151,8 +182,12 @@ Effect::Effect(GraphicsDevice* device, uint32_t handle, String assetPath, const 
     for (auto& p : source.parameters) parameters_.push_back(CommonLib::make<EffectParameter>(p));
 }
 
-Effect::~Effect() { Dispose(); }
-void Effect::release() { device_->driver().DestroyEffect(handle_); }
+Effect::~Effect() {
+    Dispose();
+}
+void Effect::release() {
+    device_->driver().DestroyEffect(handle_);
+}
 
 Ptr<EffectParameter> Effect::Parameter(const String& name) const {
     for (auto& p : parameters_)
@@ -205,7 +240,9 @@ GraphicsDevice::~GraphicsDevice() {
     while (!resources_.empty()) resources_.back()->Dispose();
 }
 
-void GraphicsDevice::track(GraphicsResource* resource) { resources_.push_back(resource); }
+void GraphicsDevice::track(GraphicsResource* resource) {
+    resources_.push_back(resource);
+}
 
 void GraphicsDevice::forget(GraphicsResource* resource) {
     auto it = std::find(resources_.begin(), resources_.end(), resource);
@@ -220,7 +257,8 @@ void GraphicsDevice::forget(GraphicsResource* resource) {
     if (indexBuffer_.get() == resource) indexBuffer_ = nullptr;
 }
 
-Ptr<Texture2D> GraphicsDevice::CreateTexture(const String& name, int32_t width, int32_t height, SurfaceFormat format) {
+Ptr<Texture2D> GraphicsDevice::CreateTexture(const String& name, int32_t width, int32_t height,
+                                             SurfaceFormat format) {
     if (width < 1 || height < 1 || width > 8192 || height > 8192)
         throw ArgumentOutOfRangeException(String("Texture size " + std::to_string(width) + "x" +
                                                  std::to_string(height) + " is outside 1..8192"));
@@ -242,8 +280,8 @@ Ptr<RenderTarget2D> GraphicsDevice::CreateRenderTarget(const String& name, int32
     return t;
 }
 
-Ptr<GraphicsBuffer> GraphicsDevice::CreateVertexBuffer(const VertexDeclaration& declaration, int32_t vertexCount,
-                                                       bool dynamic) {
+Ptr<GraphicsBuffer> GraphicsDevice::CreateVertexBuffer(const VertexDeclaration& declaration,
+                                                       int32_t vertexCount, bool dynamic) {
     int32_t bytes = declaration.VertexStride * vertexCount;
     auto b = CommonLib::make<GraphicsBuffer>(this, driver_->CreateBuffer(BufferKind::Vertex, bytes, dynamic),
                                              BufferKind::Vertex, bytes, dynamic);
@@ -321,7 +359,8 @@ void GraphicsDevice::SetRenderTarget(const Ptr<RenderTarget2D>& target) {
         throw InvalidOperationException("The render target is disposed or belongs to another device");
     renderTarget_ = target;
     driver_->SetRenderTarget(target ? target->target_handle() : 0);
-    Vector2 size = target ? Vector2(float(target->Width()), float(target->Height())) : driver_->BackBufferSize();
+    Vector2 size =
+        target ? Vector2(float(target->Width()), float(target->Height())) : driver_->BackBufferSize();
     set_Viewport(Viewport(0, 0, int32_t(size.X), int32_t(size.Y)));
     set_ScissorRectangle(Rectangle(0, 0, int32_t(size.X), int32_t(size.Y)));
 }
@@ -331,16 +370,19 @@ void GraphicsDevice::ResetBackBuffer() {
 }
 
 void GraphicsDevice::Clear(int32_t options, const Color& color, float depth, int32_t stencil) {
-    driver_->Clear(options, Vector4(color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, color.A / 255.0f), depth,
-                   stencil);
+    driver_->Clear(options, Vector4(color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, color.A / 255.0f),
+                   depth, stencil);
 }
 
-void GraphicsDevice::SetVertexBuffer(const Ptr<GraphicsBuffer>& buffer, const VertexDeclaration& declaration) {
+void GraphicsDevice::SetVertexBuffer(const Ptr<GraphicsBuffer>& buffer,
+                                     const VertexDeclaration& declaration) {
     vertexBuffer_ = buffer;
     vertexDeclaration_ = declaration;
 }
 
-void GraphicsDevice::set_Indices(const Ptr<GraphicsBuffer>& buffer) { indexBuffer_ = buffer; }
+void GraphicsDevice::set_Indices(const Ptr<GraphicsBuffer>& buffer) {
+    indexBuffer_ = buffer;
+}
 
 void GraphicsDevice::ApplyState() {
     for (int i = 0; i < textureSlotCount && modifiedSlots_; ++i) {
@@ -380,6 +422,8 @@ std::vector<uint8_t> GraphicsDevice::ReadPixels(const Rectangle& rect) {
     return out;
 }
 
-void GraphicsDevice::Present() { driver_->Present(); }
+void GraphicsDevice::Present() {
+    driver_->Present();
+}
 
 }  // namespace StoneFinchGames::PlatformStrict

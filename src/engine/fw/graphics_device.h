@@ -10,8 +10,8 @@
 // - textures: `CreateTexture`(name, width, height, format) then `Texture2D::SetData` with the pixels
 //   (rows top to bottom, `Color` = 4 bytes r, g, b, a per pixel, `Alpha8` = 1 byte); main thread only.
 // - shaders: `CreateEffect`(asset path, GLSL text) compiles the project's shader format (effect_source.h);
-//   `load_effect_file` reads "<data folder>/<asset path>.glsl". Parameters are found by name with
-//   `Effect::Parameter`; techniques by index or name.
+//   `platform_strict::shader_file_resolver` reads "<data folder>/<asset path>.glsl" for the render layer's
+//   lookup by asset path. Parameters are found by name with `Effect::Parameter`; techniques by index or name.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -91,8 +91,12 @@ protected:
 
 class Texture2D : public GraphicsResource {
 public:
-    Texture2D(GraphicsDevice* device, uint32_t handle, String name, int32_t width, int32_t height, SurfaceFormat format)
-        : GraphicsResource(device, handle, std::move(name)), width_(width), height_(height), format_(format) {}
+    Texture2D(GraphicsDevice* device, uint32_t handle, String name, int32_t width, int32_t height,
+              SurfaceFormat format)
+        : GraphicsResource(device, handle, std::move(name)),
+          width_(width),
+          height_(height),
+          format_(format) {}
     ~Texture2D() override;
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -112,8 +116,8 @@ protected:
 
 class RenderTarget2D : public Texture2D {
 public:
-    RenderTarget2D(GraphicsDevice* device, uint32_t texture, uint32_t target, String name, int32_t width, int32_t height,
-                   DepthFormat depth, RenderTargetUsage usage)
+    RenderTarget2D(GraphicsDevice* device, uint32_t texture, uint32_t target, String name, int32_t width,
+                   int32_t height, DepthFormat depth, RenderTargetUsage usage)
         : Texture2D(device, texture, std::move(name), width, height, SurfaceFormat::Color),
           target_(target),
           depth_(depth),
@@ -228,12 +232,14 @@ public:
     // The back buffer's size in pixels.
     virtual Vector2 BackBufferSize() const = 0;
 
-    virtual uint32_t CreateTexture(const String& name, int32_t width, int32_t height, SurfaceFormat format) = 0;
-    virtual void SetTextureData(uint32_t texture, SurfaceFormat format, const Rectangle& rect, const void* data,
-                                size_t bytes) = 0;
+    virtual uint32_t CreateTexture(const String& name, int32_t width, int32_t height,
+                                   SurfaceFormat format) = 0;
+    virtual void SetTextureData(uint32_t texture, SurfaceFormat format, const Rectangle& rect,
+                                const void* data, size_t bytes) = 0;
     virtual void GetTextureData(uint32_t texture, int32_t width, int32_t height, uint8_t* rgba) = 0;
     virtual void DestroyTexture(uint32_t texture) = 0;
-    virtual uint32_t CreateRenderTarget(uint32_t texture, int32_t width, int32_t height, DepthFormat depth) = 0;
+    virtual uint32_t CreateRenderTarget(uint32_t texture, int32_t width, int32_t height,
+                                        DepthFormat depth) = 0;
     virtual void DestroyRenderTarget(uint32_t target) = 0;
     // 0 = the back buffer.
     virtual void SetRenderTarget(uint32_t target) = 0;
@@ -287,9 +293,10 @@ public:
     bool SupportsNoOverwrite() const { return driver_->SupportsNoOverwrite(); }
 
     Ptr<Texture2D> CreateTexture(const String& name, int32_t width, int32_t height, SurfaceFormat format);
-    Ptr<RenderTarget2D> CreateRenderTarget(const String& name, int32_t width, int32_t height, DepthFormat depth,
-                                           RenderTargetUsage usage);
-    Ptr<GraphicsBuffer> CreateVertexBuffer(const VertexDeclaration& declaration, int32_t vertexCount, bool dynamic);
+    Ptr<RenderTarget2D> CreateRenderTarget(const String& name, int32_t width, int32_t height,
+                                           DepthFormat depth, RenderTargetUsage usage);
+    Ptr<GraphicsBuffer> CreateVertexBuffer(const VertexDeclaration& declaration, int32_t vertexCount,
+                                           bool dynamic);
     Ptr<GraphicsBuffer> CreateIndexBuffer16(int32_t indexCount);
     // Compiles a shader from the project's GLSL format; FormatException for a malformed text.
     Ptr<Effect> CreateEffect(const String& assetPath, std::string_view glslText);
@@ -327,8 +334,8 @@ public:
     void set_Indices(const Ptr<GraphicsBuffer>& buffer);
     // Applies the texture and sampler slots that changed since the last draw.
     void ApplyState();
-    void DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int32_t minVertexIndex, int32_t numVertices,
-                               int32_t startIndex, int32_t primitiveCount);
+    void DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int32_t minVertexIndex,
+                               int32_t numVertices, int32_t startIndex, int32_t primitiveCount);
     void DrawUserPrimitives(PrimitiveType type, const void* vertices, int32_t vertexCount,
                             const VertexDeclaration& declaration, int32_t primitiveCount);
     void ApplyEffect(const Effect& effect, int32_t technique, int32_t pass);

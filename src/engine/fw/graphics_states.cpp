@@ -35,7 +35,8 @@ Ptr<RasterizerState> raster(const char* name, CullMode c) {
 }  // namespace
 
 const Ptr<BlendState>& BlendState::Opaque() {
-    static const Ptr<BlendState> s = blend("BlendState.Opaque", Blend::One, Blend::Zero, Blend::One, Blend::Zero);
+    static const Ptr<BlendState> s =
+        blend("BlendState.Opaque", Blend::One, Blend::Zero, Blend::One, Blend::Zero);
     return s;
 }
 const Ptr<BlendState>& BlendState::AlphaBlend() {
@@ -49,17 +50,20 @@ const Ptr<BlendState>& BlendState::Additive() {
     return s;
 }
 const Ptr<BlendState>& BlendState::NonPremultiplied() {
-    static const Ptr<BlendState> s = blend("BlendState.NonPremultiplied", Blend::SourceAlpha,
-                                           Blend::InverseSourceAlpha, Blend::SourceAlpha, Blend::InverseSourceAlpha);
+    static const Ptr<BlendState> s =
+        blend("BlendState.NonPremultiplied", Blend::SourceAlpha, Blend::InverseSourceAlpha,
+              Blend::SourceAlpha, Blend::InverseSourceAlpha);
     return s;
 }
 
 const Ptr<SamplerState>& SamplerState::PointClamp() {
-    static const Ptr<SamplerState> s = sampler("SamplerState.PointClamp", TextureFilter::Point, TextureAddressMode::Clamp);
+    static const Ptr<SamplerState> s =
+        sampler("SamplerState.PointClamp", TextureFilter::Point, TextureAddressMode::Clamp);
     return s;
 }
 const Ptr<SamplerState>& SamplerState::PointWrap() {
-    static const Ptr<SamplerState> s = sampler("SamplerState.PointWrap", TextureFilter::Point, TextureAddressMode::Wrap);
+    static const Ptr<SamplerState> s =
+        sampler("SamplerState.PointWrap", TextureFilter::Point, TextureAddressMode::Wrap);
     return s;
 }
 const Ptr<SamplerState>& SamplerState::LinearClamp() {
@@ -68,7 +72,8 @@ const Ptr<SamplerState>& SamplerState::LinearClamp() {
     return s;
 }
 const Ptr<SamplerState>& SamplerState::LinearWrap() {
-    static const Ptr<SamplerState> s = sampler("SamplerState.LinearWrap", TextureFilter::Linear, TextureAddressMode::Wrap);
+    static const Ptr<SamplerState> s =
+        sampler("SamplerState.LinearWrap", TextureFilter::Linear, TextureAddressMode::Wrap);
     return s;
 }
 
@@ -90,7 +95,8 @@ const Ptr<RasterizerState>& RasterizerState::CullNone() {
     return s;
 }
 const Ptr<RasterizerState>& RasterizerState::CullClockwise() {
-    static const Ptr<RasterizerState> s = raster("RasterizerState.CullClockwise", CullMode::CullClockwiseFace);
+    static const Ptr<RasterizerState> s =
+        raster("RasterizerState.CullClockwise", CullMode::CullClockwiseFace);
     return s;
 }
 const Ptr<RasterizerState>& RasterizerState::CullCounterClockwise() {

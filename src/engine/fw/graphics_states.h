@@ -68,7 +68,16 @@ struct SamplerState {
     static const Ptr<SamplerState>& LinearWrap();
 };
 
-enum class CompareFunction : int32_t { Always, Never, Less, LessEqual, Equal, GreaterEqual, Greater, NotEqual };
+enum class CompareFunction : int32_t {
+    Always,
+    Never,
+    Less,
+    LessEqual,
+    Equal,
+    GreaterEqual,
+    Greater,
+    NotEqual
+};
 enum class StencilOperation : int32_t {
     Keep,
     Zero,

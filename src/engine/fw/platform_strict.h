@@ -10,7 +10,9 @@
 //   int32 LE     width, then height (1..8192)
 //   int32 LE     format: 0 = Color (r, g, b, a bytes per pixel), 1 = Alpha8 (one byte per pixel)
 //   then width × height pixels, rows top to bottom.
+#include <functional>
 #include <istream>
+#include <map>
 #include <memory>
 
 #include "engine/fw/graphics_device.h"
@@ -43,12 +45,18 @@ void graphics_shutdown();
 Ptr<GraphicsResource> shader_load(const String& assetName, Ptr<std::istream> stream);
 Ptr<GraphicsResource> texture_load(const String& assetName, Ptr<std::istream> stream);
 // Null when the shader has no parameter of that name; InvalidCastException for a handle that is no shader.
-Ptr<PlatformStrict::EffectParameter> shader_get_parameter(const Ptr<GraphicsResource>& shader, const String& name);
+Ptr<PlatformStrict::EffectParameter> shader_get_parameter(const Ptr<GraphicsResource>& shader,
+                                                          const String& name);
 void shader_parameter_set_value_float(const Ptr<PlatformStrict::EffectParameter>& parameter, float value);
 void shader_parameter_set_value_texture(const Ptr<PlatformStrict::EffectParameter>& parameter,
                                         const Ptr<GraphicsResource>& texture);
 // Applies pass 0 of technique 0; ArgumentOutOfRangeException for a shader without technique.
 void shader_apply(const Ptr<GraphicsResource>& shader);
+
+// A shader resolver for the render layer (xna::set_shader_resolver) until the asset cache provides one:
+// loads "<dataFolder>/<asset path>.glsl" at first use, keeps it, and loads it again once it was disposed.
+// A missing file gives null; a malformed one raises its error.
+std::function<Ptr<PlatformStrict::Effect>(const String&)> shader_file_resolver(const std::string& dataFolder);
 
 }  // namespace platform_strict
 }  // namespace StoneFinchGames::CommonLib

@@ -55,7 +55,8 @@ RgbaImage read_png(const std::string& path) {
 int32_t max_channel_difference(const RgbaImage& a, const RgbaImage& b) {
     if (a.width != b.width || a.height != b.height || a.pixels.size() != b.pixels.size()) return -1;
     int32_t worst = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
     return worst;
 }
 

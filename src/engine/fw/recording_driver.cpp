@@ -7,12 +7,17 @@
 namespace StoneFinchGames::PlatformStrict {
 
 namespace {
-std::string s(int64_t v) { return std::to_string(v); }
+std::string s(int64_t v) {
+    return std::to_string(v);
+}
 const char* option_name(SetDataOptions o) {
     switch (o) {
-        case SetDataOptions::None: return "None";
-        case SetDataOptions::Discard: return "Discard";
-        case SetDataOptions::NoOverwrite: return "NoOverwrite";
+        case SetDataOptions::None:
+            return "None";
+        case SetDataOptions::Discard:
+            return "Discard";
+        case SetDataOptions::NoOverwrite:
+            return "NoOverwrite";
     }
     return "?";
 }
@@ -21,7 +26,8 @@ const char* option_name(SetDataOptions o) {
 RecordingDriver::RecordingDriver(int32_t width, int32_t height, bool supportsNoOverwrite)
     : width_(width), height_(height), noOverwrite_(supportsNoOverwrite) {}
 
-void RecordingDriver::record(std::string name, std::vector<int64_t> args, std::string text, const void* object) {
+void RecordingDriver::record(std::string name, std::vector<int64_t> args, std::string text,
+                             const void* object) {
     ++totalCalls_;
     if (!keepCalls_) return;
     calls_.push_back({std::move(name), std::move(args), std::move(text), object});
@@ -40,7 +46,8 @@ size_t RecordingDriver::count(const std::string& name) const {
     return n;
 }
 
-uint32_t RecordingDriver::CreateTexture(const String& name, int32_t width, int32_t height, SurfaceFormat format) {
+uint32_t RecordingDriver::CreateTexture(const String& name, int32_t width, int32_t height,
+                                        SurfaceFormat format) {
     uint32_t h = nextHandle_++;
     textures_[h] = {width, height, format, std::vector<uint8_t>(size_t(width) * size_t(height) * 4)};
     record("CreateTexture", {h, width, height, int64_t(format)},
@@ -48,8 +55,8 @@ uint32_t RecordingDriver::CreateTexture(const String& name, int32_t width, int32
     return h;
 }
 
-void RecordingDriver::SetTextureData(uint32_t texture, SurfaceFormat format, const Rectangle& rect, const void* data,
-                                     size_t bytes) {
+void RecordingDriver::SetTextureData(uint32_t texture, SurfaceFormat format, const Rectangle& rect,
+                                     const void* data, size_t bytes) {
     auto it = textures_.find(texture);
     if (it != textures_.end()) {
         auto& t = it->second;
@@ -66,8 +73,8 @@ void RecordingDriver::SetTextureData(uint32_t texture, SurfaceFormat format, con
             }
     }
     record("SetTextureData", {texture, rect.X, rect.Y, rect.Width, rect.Height, int64_t(bytes)},
-           "SetTextureData " + s(texture) + " (" + s(rect.X) + ", " + s(rect.Y) + ", " + s(rect.Width) + ", " +
-               s(rect.Height) + ") " + s(int64_t(bytes)) + " bytes");
+           "SetTextureData " + s(texture) + " (" + s(rect.X) + ", " + s(rect.Y) + ", " + s(rect.Width) +
+               ", " + s(rect.Height) + ") " + s(int64_t(bytes)) + " bytes");
 }
 
 void RecordingDriver::GetTextureData(uint32_t texture, int32_t width, int32_t height, uint8_t* rgba) {
@@ -85,7 +92,8 @@ void RecordingDriver::DestroyTexture(uint32_t texture) {
     record("DestroyTexture", {texture}, "DestroyTexture " + s(texture));
 }
 
-uint32_t RecordingDriver::CreateRenderTarget(uint32_t texture, int32_t width, int32_t height, DepthFormat depth) {
+uint32_t RecordingDriver::CreateRenderTarget(uint32_t texture, int32_t width, int32_t height,
+                                             DepthFormat depth) {
     uint32_t h = nextHandle_++;
     record("CreateRenderTarget", {h, texture, width, height, int64_t(depth)},
            "CreateRenderTarget texture=" + s(texture) + " " + s(width) + "x" + s(height) +
@@ -134,8 +142,8 @@ void RecordingDriver::VerifySampler(int32_t slot, uint32_t texture, const Sample
 
 void RecordingDriver::Clear(int32_t options, const Vector4& c, float depth, int32_t stencil) {
     record("Clear", {options, stencil},
-           "Clear options=" + s(options) + " colour=(" + std::to_string(c.X) + ", " + std::to_string(c.Y) + ", " +
-               std::to_string(c.Z) + ", " + std::to_string(c.W) + ") depth=" + std::to_string(depth) +
+           "Clear options=" + s(options) + " colour=(" + std::to_string(c.X) + ", " + std::to_string(c.Y) +
+               ", " + std::to_string(c.Z) + ", " + std::to_string(c.W) + ") depth=" + std::to_string(depth) +
                " stencil=" + s(stencil));
 }
 
@@ -152,10 +160,12 @@ void RecordingDriver::SetBufferData(uint32_t buffer, int32_t offset, const void*
                                     SetDataOptions options) {
     if (keepCalls_) {
         auto& b = buffers_[buffer];
-        if (b.size() >= size_t(offset) + size_t(bytes) && data) std::memcpy(b.data() + offset, data, size_t(bytes));
+        if (b.size() >= size_t(offset) + size_t(bytes) && data)
+            std::memcpy(b.data() + offset, data, size_t(bytes));
     }
     record("SetBufferData", {buffer, offset, bytes, int64_t(options)},
-           "SetBufferData " + s(buffer) + " offset=" + s(offset) + " bytes=" + s(bytes) + " " + option_name(options));
+           "SetBufferData " + s(buffer) + " offset=" + s(offset) + " bytes=" + s(bytes) + " " +
+               option_name(options));
 }
 
 void RecordingDriver::DestroyBuffer(uint32_t buffer) {
@@ -181,7 +191,9 @@ uint32_t RecordingDriver::CreateEffect(const String& assetPath, const EffectSour
     return h;
 }
 
-void RecordingDriver::DestroyEffect(uint32_t effect) { record("DestroyEffect", {effect}, "DestroyEffect " + s(effect)); }
+void RecordingDriver::DestroyEffect(uint32_t effect) {
+    record("DestroyEffect", {effect}, "DestroyEffect " + s(effect));
+}
 
 void RecordingDriver::ApplyEffect(const Effect& effect, int32_t technique, int32_t pass) {
     record("ApplyEffect", {effect.handle(), technique, pass},
@@ -211,6 +223,8 @@ void RecordingDriver::ReadPixels(const Rectangle& rect, uint8_t* rgba) {
     record("ReadPixels", {rect.X, rect.Y, rect.Width, rect.Height}, "ReadPixels");
 }
 
-void RecordingDriver::Present() { record("Present", {}, "Present"); }
+void RecordingDriver::Present() {
+    record("Present", {}, "Present");
+}
 
 }  // namespace StoneFinchGames::PlatformStrict

@@ -17,74 +17,65 @@ bool overlaps_clip(float minX, float minY, float maxX, float maxY) {
 }
 }  // namespace
 
-bool is_box_visible(const BoundingBox2& box, const Matrix& m) {
-    const Vector2 corners[4] = {box.min, box.max, {box.min.X, box.max.Y}, {box.max.X, box.min.Y}};
+bool is_box_visible(const BoundingBox2d_s& box, const Matrix& m) {
+    const Vec2 corners[4] = {box.min, box.max, {box.min.x, box.max.y}, {box.max.x, box.min.y}};
     float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-    for (const Vector2& c : corners) {
-        float w = m.M14 * c.X + m.M24 * c.Y + m.M44;
-        float x = (m.M11 * c.X + m.M21 * c.Y + m.M41) / w;
-        float y = (m.M12 * c.X + m.M22 * c.Y + m.M42) / w;
+    for (const Vec2& c : corners) {
+        float w = m.M14 * c.x + m.M24 * c.y + m.M44;
+        float x = (m.M11 * c.x + m.M21 * c.y + m.M41) / w;
+        float y = (m.M12 * c.x + m.M22 * c.y + m.M42) / w;
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     return overlaps_clip(minX, minY, maxX, maxY);
 }
 
-BoundingBox2 SpriteData::get_WorldSpaceBounds() const {
-    return {{-0.005f * float(sizeX), -0.005f * float(sizeY)}, {0.005f * float(sizeX), 0.005f * float(sizeY)}};
+BoundingBox2d_s SpriteData::get_WorldSpaceBounds() const {
+    return {{-0.005f * float(size.x), -0.005f * float(size.y)},
+            {0.005f * float(size.x), 0.005f * float(size.y)}};
 }
 
-BoundingBox2 SpriteData::get_InnerBounds() const {
-    // Without quads (or with an empty array) there is nothing covered: the empty box.
-    if (!quadArray || quadArray->empty()) {
-        const float inf = std::numeric_limits<float>::infinity();
-        return {{inf, inf}, {-inf, -inf}};
-    }
-    int32_t left = std::numeric_limits<int32_t>::max(), top = left;
-    int32_t right = std::numeric_limits<int32_t>::min(), bottom = right;
-    for (const Quad_s& q : *quadArray) {
-        left = std::min(left, q.destinationRect.X);
-        top = std::min(top, q.destinationRect.Y);
-        right = std::max(right, q.destinationRect.Right());
-        bottom = std::max(bottom, q.destinationRect.Bottom());
-    }
-    float rx = float(left), ry = float(top), rw = float(right - left), rh = float(bottom - top);
-    return {{rx - 0.5f * float(sizeX), 0.5f * float(sizeY) - ry - rh},
-            {rx - 0.5f * float(sizeX) + rw, 0.5f * float(sizeY) - ry}};
+BoundingBox2d_s SpriteData::get_InnerBounds() const {
+    if (!quadArray || quadArray->empty()) return BoundingBox2d_s::invalidInfinite;
+    IntRect_s r = IntRect_s::invalidInfinite;
+    for (const Quad_s& q : *quadArray) r.union_(q.destinationRect);
+    float rx = float(r.x), ry = float(r.y), rw = float(r.width), rh = float(r.height);
+    return {{rx - 0.5f * float(size.x), 0.5f * float(size.y) - ry - rh},
+            {rx - 0.5f * float(size.x) + rw, 0.5f * float(size.y) - ry}};
 }
 
-BoundingBox2 SpriteData::quad_box(const Quad_s& q) const {
-    float W = float(sizeX), H = float(sizeY);
+BoundingBox2d_s SpriteData::quad_box(const Quad_s& q) const {
+    float W = float(size.x), H = float(size.y);
     float hx = 0.005f * W, hy = 0.005f * H;
-    const Rectangle& d = q.destinationRect;
-    return {{0.01f * float(d.X) - hx, 0.01f * (H - float(d.Y) - float(d.Height)) - hy},
-            {0.01f * float(d.X + d.Width) - hx, 0.01f * (H - float(d.Y)) - hy}};
+    const IntRect_s& d = q.destinationRect;
+    return {{0.01f * float(d.x) - hx, 0.01f * (H - float(d.y) - float(d.height)) - hy},
+            {0.01f * float(d.x + d.width) - hx, 0.01f * (H - float(d.y)) - hy}};
 }
 
-static BoundingBox2 enlarge(const BoundingBox2& b, const Vector4& margin) {
-    return {{b.min.X - margin.X, b.min.Y - margin.Y}, {b.max.X + margin.Z, b.max.Y + margin.W}};
+static BoundingBox2d_s enlarge(const BoundingBox2d_s& b, const Vec4& margin) {
+    return {{b.min.x - margin.x, b.min.y - margin.y}, {b.max.x + margin.z, b.max.y + margin.w}};
 }
 
-bool SpriteData::is_culled(const Matrix& matrix, const Vector4& margin) const {
+bool SpriteData::is_culled(const Matrix& matrix, const Vec4& margin) const {
     if (!quadArray) return true;
     for (const Quad_s& q : *quadArray)
         if (is_box_visible(enlarge(quad_box(q), margin), matrix)) return false;
     return true;
 }
 
-const Ptr<SamplerState>& SpriteData::sampler_for(Vector2 offset, const Vector4& margin, bool noWrapping) const {
+const Ptr<SamplerState>& SpriteData::sampler_for(Vec2 offset, const Vec4& margin, bool noWrapping) const {
     if (pixelStyle != SpritePixelStyleEnum::smooth)
         return noWrapping ? SamplerState::PointClamp() : SamplerState::PointWrap();
-    bool wrapU = !noWrapping && (offset.X != 0 || margin.X != 0 || margin.Z != 0);
-    bool wrapV = !noWrapping && (offset.Y != 0 || margin.Y != 0 || margin.W != 0);
+    bool wrapU = !noWrapping && (offset.x != 0 || margin.x != 0 || margin.z != 0);
+    bool wrapV = !noWrapping && (offset.y != 0 || margin.y != 0 || margin.w != 0);
     if (wrapU && wrapV) return SamplerState::LinearWrap();
     if (wrapU) return xna::linearClampV();
     if (wrapV) return xna::linearClampU();
     return SamplerState::LinearClamp();
 }
 
-void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& projection, Color tint,
-                                     Color replaceColor, Vector2 extra, Vector2 textureOffset, const Vector4& margin,
+void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& projection, Color_s tint,
+                                     Color_s replaceColor, Vec2 extra, Vec2 textureOffset, const Vec4& margin,
                                      bool noWrapping, const Matrix& extraMatrix) const {
     xna::set_SamplerState(sampler_for(textureOffset, margin, noWrapping));
     if (!quadArray) return;
@@ -92,14 +83,15 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
     const bool flat = projection.IsAllZero();
     const bool useExtraMatrix = !extraMatrix.IsAllZero();
     for (const Quad_s& q : *quadArray) {
-        BoundingBox2 box = quad_box(q);
-        float qw = box.Width(), qh = box.Height();
-        BoundingBox2 big = enlarge(box, margin);
+        BoundingBox2d_s box = quad_box(q);
+        float qw = box.max.x - box.min.x, qh = box.max.y - box.min.y;
+        BoundingBox2d_s big = enlarge(box, margin);
         if (cull && !is_box_visible(big, cullMatrix)) continue;
-        float u0 = (textureOffset.X - margin.X) / qw;
-        float u1 = u0 + big.Width() / qw;
-        float v1 = 1.0f + (textureOffset.Y + margin.Y) / qh;
-        float v0 = 1.0f - big.Height() / qh + (textureOffset.Y + margin.Y) / qh;
+        float bigW = big.max.x - big.min.x, bigH = big.max.y - big.min.y;
+        float u0 = (textureOffset.x - margin.x) / qw;
+        float u1 = u0 + bigW / qw;
+        float v1 = 1.0f + (textureOffset.y + margin.y) / qh;
+        float v0 = 1.0f - bigH / qh + (textureOffset.y + margin.y) / qh;
         BoundingBox2 uv{{u0, v0}, {u1, v1}};
 
         auto texture = [&] {
@@ -109,11 +101,13 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
             return t;
         };
         if (flat) {
-            xna::draw_quad(texture(), uv, big);
+            xna::draw_quad(texture(), uv, BoundingBox2{{big.min.x, big.min.y}, {big.max.x, big.max.y}});
             continue;
         }
-        const Vector3 local[4] = {{big.min.X, big.min.Y, 0}, {big.min.X, big.max.Y, 0},
-                                  {big.max.X, big.min.Y, 0}, {big.max.X, big.max.Y, 0}};
+        const Vector3 local[4] = {{big.min.x, big.min.y, 0},
+                                  {big.min.x, big.max.y, 0},
+                                  {big.max.x, big.min.y, 0},
+                                  {big.max.x, big.max.y, 0}};
         Vector3 p[4];
         float minX = std::numeric_limits<float>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
         for (int k = 0; k < 4; ++k) {
@@ -125,27 +119,29 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
         Ptr<Texture2D> t = texture();
         Vector2 e[4];
         for (int k = 0; k < 4; ++k)
-            e[k] = Vector2(extra.X, useExtraMatrix ? Project(local[k], extraMatrix).Y : extra.Y);
-        xna::draw_quad(t, uv, p[0], p[1], p[2], p[3], tint, replaceColor, e[0], e[1], e[2], e[3]);
+            e[k] = Vector2(extra.x, useExtraMatrix ? Project(local[k], extraMatrix).Y : extra.y);
+        xna::draw_quad(t, uv, p[0], p[1], p[2], p[3], tint.to_framework<Color>(),
+                       replaceColor.to_framework<Color>(), e[0], e[1], e[2], e[3]);
     }
 }
 
-void SpriteData::gui_draw(Vector2 position, Vector2 scale, Color color) const {
+void SpriteData::gui_draw(Vec2 position, Vec2 scale, Color_s color) const {
     if (!quadArray) return;
     for (const Quad_s& q : *quadArray) {
         if (String::IsNullOrWhiteSpace(q.texture.path))
             throw InvalidOperationException("The texture reference is empty");
         Ptr<Texture2D> t = xna::resolve_texture(q.texture.path);
-        if (!t) throw InvalidOperationException(String("Texture not found: \"" + q.texture.path.str() + "\""));
+        if (!t)
+            throw InvalidOperationException(String("Texture not found: \"" + q.texture.path.str() + "\""));
         utils::release_assert(!t->IsDisposed(), "Disposed texture");
-        const Rectangle& d = q.destinationRect;
-        int32_t left = int32_t(float(d.X) * scale.X + position.X);
-        int32_t top = int32_t(float(d.Y) * scale.Y + position.Y);
-        int32_t right = int32_t(float(d.X) * scale.X + position.X + float(d.Width) * scale.X);
-        int32_t bottom = int32_t(float(d.Y) * scale.Y + position.Y + float(d.Height) * scale.Y);
+        const IntRect_s& d = q.destinationRect;
+        int32_t left = int32_t(float(d.x) * scale.x + position.x);
+        int32_t top = int32_t(float(d.y) * scale.y + position.y);
+        int32_t right = int32_t(float(d.x) * scale.x + position.x + float(d.width) * scale.x);
+        int32_t bottom = int32_t(float(d.y) * scale.y + position.y + float(d.height) * scale.y);
         Rectangle source(0, 0, t->Width(), t->Height());
-        xna::spriteBatch().Draw(t, Rectangle(left, top, right - left, bottom - top), &source, color, 0, Vector2(), 0,
-                                0);
+        xna::spriteBatch().Draw(t, Rectangle(left, top, right - left, bottom - top), &source,
+                                color.to_framework<Color>(), 0, Vector2(), 0, 0);
         xna::add_batchCount();
     }
 }

@@ -21,11 +21,16 @@ using namespace PlatformStrict;
 
 const char* graphic_api_name(GraphicApiEnum api) {
     switch (api) {
-        case GraphicApiEnum::Default: return "Default";
-        case GraphicApiEnum::OpenGL: return "OpenGL";
-        case GraphicApiEnum::D3D11: return "D3D11";
-        case GraphicApiEnum::Vulkan: return "Vulkan";
-        case GraphicApiEnum::GMNX: return "GMNX";
+        case GraphicApiEnum::Default:
+            return "Default";
+        case GraphicApiEnum::OpenGL:
+            return "OpenGL";
+        case GraphicApiEnum::D3D11:
+            return "D3D11";
+        case GraphicApiEnum::Vulkan:
+            return "Vulkan";
+        case GraphicApiEnum::GMNX:
+            return "GMNX";
     }
     return "Default";
 }
@@ -56,7 +61,8 @@ Host& host() {
 }
 
 void check_text(const String& text, const char* name) {
-    if (String::IsNullOrEmpty(text)) throw ArgumentException(String(std::string("null or empty string\nParameter name: ") + name));
+    if (String::IsNullOrEmpty(text))
+        throw ArgumentException(String(std::string("null or empty string\nParameter name: ") + name));
 }
 
 int32_t show_box(const MessageBoxRequest& r) {
@@ -116,18 +122,31 @@ void create_game(bool fullScreen, bool vSync) {
 
 }  // namespace
 
-void set_host_settings(HostSettings settings) { host().settings = std::move(settings); }
-void set_message_box_hook(std::function<int32_t(const MessageBoxRequest&)> hook) { host().messageBox = std::move(hook); }
-void set_exit_hook(std::function<void(int32_t)> hook) { host().exitHook = std::move(hook); }
-void set_color_depth_probe(std::function<int32_t()> probe) { host().colorDepth = std::move(probe); }
+void set_host_settings(HostSettings settings) {
+    host().settings = std::move(settings);
+}
+void set_message_box_hook(std::function<int32_t(const MessageBoxRequest&)> hook) {
+    host().messageBox = std::move(hook);
+}
+void set_exit_hook(std::function<void(int32_t)> hook) {
+    host().exitHook = std::move(hook);
+}
+void set_color_depth_probe(std::function<int32_t()> probe) {
+    host().colorDepth = std::move(probe);
+}
 
-void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, bool vSync, GraphicApiEnum graphicApi) {
+void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, bool vSync,
+                GraphicApiEnum graphicApi) {
     auto& h = host();
     if (h.initialized) throw InvalidOperationException("The framework host is already initialised");
     // 1. Framework messages go to the log.
     FNALoggerEXT::LogInfo = [](const String& t) { utils::log_write_line("FNA", t, LogImportanceEnum::info); };
-    FNALoggerEXT::LogWarn = [](const String& t) { utils::log_write_line("FNA", t, LogImportanceEnum::warning); };
-    FNALoggerEXT::LogError = [](const String& t) { utils::log_write_line("FNA", t, LogImportanceEnum::error); };
+    FNALoggerEXT::LogWarn = [](const String& t) {
+        utils::log_write_line("FNA", t, LogImportanceEnum::warning);
+    };
+    FNALoggerEXT::LogError = [](const String& t) {
+        utils::log_write_line("FNA", t, LogImportanceEnum::error);
+    };
     FNALoggerEXT::Initialize();
     FNALoggerEXT::HookFNA3D();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -144,9 +163,10 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
             try {
                 create_game(fullScreen, vSync);
             } catch (const std::exception& e) {
-                utils::log_write_line("FNA",
-                                      String(std::string("Forced graphics driver failed, using the default: ") + e.what()),
-                                      LogImportanceEnum::warning);
+                utils::log_write_line(
+                    "FNA",
+                    String(std::string("Forced graphics driver failed, using the default: ") + e.what()),
+                    LogImportanceEnum::warning);
                 h.window.reset();
                 h.driver.reset();
                 if (h.settings.save_graphic_api) h.settings.save_graphic_api(GraphicApiEnum::Default);
@@ -167,9 +187,9 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
     if (desktop_bits_per_pixel() < 24) {
         h.window.reset();
         h.driver.reset();
-        show_runtime_error_message_box_and_exit(
-            "Fatal Error!",
-            "16-bit color depth and lower not supported.\nChange your desktop to 24 or 32 bits and try again.");
+        show_runtime_error_message_box_and_exit("Fatal Error!",
+                                                "16-bit color depth and lower not supported.\nChange your "
+                                                "desktop to 24 or 32 bits and try again.");
     }
     // 6–11. The device for the window, resizable, no fixed step of its own.
     try {
@@ -218,13 +238,27 @@ void shutdown_host() {
     h.draw = nullptr;
 }
 
-bool is_initialized() { return host().initialized; }
-void set_update_delegate(UpdateOp update) { host().update = std::move(update); }
-void set_draw_delegate(DrawOp draw) { host().draw = std::move(draw); }
-void set_full_screen(bool fullScreen) { host().shouldBeFullScreen = fullScreen; }
-void set_v_sync(bool vSync) { host().shouldVSync = vSync; }
-bool get_shouldBeFullScreen() { return host().shouldBeFullScreen; }
-bool get_shouldVSync() { return host().shouldVSync; }
+bool is_initialized() {
+    return host().initialized;
+}
+void set_update_delegate(UpdateOp update) {
+    host().update = std::move(update);
+}
+void set_draw_delegate(DrawOp draw) {
+    host().draw = std::move(draw);
+}
+void set_full_screen(bool fullScreen) {
+    host().shouldBeFullScreen = fullScreen;
+}
+void set_v_sync(bool vSync) {
+    host().shouldVSync = vSync;
+}
+bool get_shouldBeFullScreen() {
+    return host().shouldBeFullScreen;
+}
+bool get_shouldVSync() {
+    return host().shouldVSync;
+}
 
 bool MainWindowIsActive() {
     auto& h = host();
@@ -238,10 +272,18 @@ void set_MainWindowTitle(const String& title) {
     if (h.window && h.window->title() != title) h.window->set_title(title);
 }
 
-String get_MainWindowTitle() { return host().window ? host().window->title() : String(""); }
-void exit() { host().exitRequested = true; }
-bool exit_requested() { return host().exitRequested; }
-const char* driver_name() { return host().driver ? host().driver->Name() : ""; }
+String get_MainWindowTitle() {
+    return host().window ? host().window->title() : String("");
+}
+void exit() {
+    host().exitRequested = true;
+}
+bool exit_requested() {
+    return host().exitRequested;
+}
+const char* driver_name() {
+    return host().driver ? host().driver->Name() : "";
+}
 
 void RunOneFrame() {
     auto& h = host();
@@ -251,6 +293,7 @@ void RunOneFrame() {
         if (e.type == SDL_QUIT) h.exitRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.device) {
             h.device->ResetBackBuffer();
+            if (h.settings.onClientSizeChanged) h.settings.onClientSizeChanged();
         }
     }
     if (h.update) {
@@ -289,7 +332,8 @@ void Run() {
     if (h.endRun) h.endRun();
 }
 
-[[noreturn]] void show_runtime_error_message_box_and_exit(const String& title, const String& message, int32_t exitCode) {
+[[noreturn]] void show_runtime_error_message_box_and_exit(const String& title, const String& message,
+                                                          int32_t exitCode) {
     check_text(title, "title");
     check_text(message, "message");
     utils::log_write_line("Fatal", String(title.str() + " " + message.str()), LogImportanceEnum::fatal);
@@ -303,8 +347,8 @@ bool show_runtime_error_can_retry(const String& title, const String& message) {
     return show_box({true, title, message, {String("Exit"), String("Retry")}}) == 1;
 }
 
-int32_t show_runtime_error(const String& title, const String& message, const String& button0, const String& button1,
-                           const String& button2) {
+int32_t show_runtime_error(const String& title, const String& message, const String& button0,
+                           const String& button1, const String& button2) {
     check_text(title, "title");
     check_text(message, "message");
     check_text(button0, "button0");

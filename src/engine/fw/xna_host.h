@@ -27,6 +27,8 @@ struct HostSettings {
     std::function<bool()> canLoseFocus;
     // Stores Default as the settings' graphics driver and writes the settings file.
     std::function<void(GraphicApiEnum)> save_graphic_api;
+    // Called when the window's client size changed (the text texture cache flushes here).
+    std::function<void()> onClientSizeChanged;
 };
 void set_host_settings(HostSettings settings);
 
@@ -51,7 +53,8 @@ using DrawOp = std::function<void(float)>;
 
 // Creates the game, window and device (see the host's start-up steps). Fatal start errors (colour depth
 // below 24 bits, a device that cannot be created) show the fatal box and end the process with exit code 1.
-void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, bool vSync, GraphicApiEnum graphicApi);
+void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, bool vSync,
+                GraphicApiEnum graphicApi);
 // Ends the framework: device, window and SDL video.
 void shutdown_host();
 bool is_initialized();
@@ -80,8 +83,8 @@ void Run();
 [[noreturn]] void show_runtime_error_message_box_and_exit(const String& title, const String& message,
                                                           int32_t exitCode = 1);
 bool show_runtime_error_can_retry(const String& title, const String& message);
-int32_t show_runtime_error(const String& title, const String& message, const String& button0, const String& button1,
-                           const String& button2);
+int32_t show_runtime_error(const String& title, const String& message, const String& button0,
+                           const String& button1, const String& button2);
 int32_t show_message_box_ok(const String& title, const String& message);
 
 }  // namespace xna

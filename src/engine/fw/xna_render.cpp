@@ -4,6 +4,7 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "core/math.h"
 
 namespace StoneFinchGames::CommonLib::xna {
 
@@ -24,7 +25,7 @@ struct RenderState {
     bool shouldPassApply = false;
     std::array<Ptr<Texture2D>, textureSlotCount> lastTexture;
     Viewport currentWindowViewport;
-    Rectangle currentRenderRect;
+    IntRect_s currentRenderRect;
     Ptr<RenderTarget2D> currentRenderTarget;
     std::vector<Rectangle> scissorRectangleList;
 };
@@ -104,7 +105,9 @@ void detach_device() {
     s = RenderState();
 }
 
-GraphicsDevice* Device() { return state().device.get(); }
+GraphicsDevice* Device() {
+    return state().device.get();
+}
 
 CustomSpriteBatch& spriteBatch() {
     auto& s = state();
@@ -112,46 +115,72 @@ CustomSpriteBatch& spriteBatch() {
     return *s.spriteBatch;
 }
 
-int32_t get_batchCount() { return state().batchCount; }
-void add_batchCount(int32_t n) { state().batchCount += n; }
+int32_t get_batchCount() {
+    return state().batchCount;
+}
+void add_batchCount(int32_t n) {
+    state().batchCount += n;
+}
 
 // ---- hooks ----
 
-void set_viewport_matrix_hook(ViewportMatrixHook hook) { hooks().viewportMatrix = std::move(hook); }
-void set_stock_sprite_hook(EffectHook hook) { hooks().stockSprite = std::move(hook); }
-void set_shader_resolver(ShaderResolver resolver) { hooks().shader = std::move(resolver); }
+void set_viewport_matrix_hook(ViewportMatrixHook hook) {
+    hooks().viewportMatrix = std::move(hook);
+}
+void set_stock_sprite_hook(EffectHook hook) {
+    hooks().stockSprite = std::move(hook);
+}
+void set_shader_resolver(ShaderResolver resolver) {
+    hooks().shader = std::move(resolver);
+}
 Ptr<Effect> resolve_shader(const String& assetPath) {
     return hooks().shader && !String::IsNullOrWhiteSpace(assetPath) ? hooks().shader(assetPath) : nullptr;
 }
-void set_texture_resolver(TextureResolver resolver) { hooks().texture = std::move(resolver); }
+void set_texture_resolver(TextureResolver resolver) {
+    hooks().texture = std::move(resolver);
+}
 Ptr<Texture2D> resolve_texture(const String& assetPath) {
     return hooks().texture && !String::IsNullOrWhiteSpace(assetPath) ? hooks().texture(assetPath) : nullptr;
 }
-void set_default_texture(const Ptr<Texture2D>& texture) { hooks().defaultTexture = texture; }
-const Ptr<Texture2D>& get_default_texture() { return hooks().defaultTexture; }
+void set_default_texture(const Ptr<Texture2D>& texture) {
+    hooks().defaultTexture = texture;
+}
+const Ptr<Texture2D>& get_default_texture() {
+    return hooks().defaultTexture;
+}
 
 // ---- the engine's states ----
 
-const Ptr<BlendState>& defaultBlendState() { return BlendState::AlphaBlend(); }
-const Ptr<SamplerState>& defaultSamplerState() { return SamplerState::LinearClamp(); }
-const Ptr<DepthStencilState>& defaultDepthStencilState() { return DepthStencilState::None(); }
-const Ptr<RasterizerState>& defaultRasterizerState() { return RasterizerState::CullNone(); }
+const Ptr<BlendState>& defaultBlendState() {
+    return BlendState::AlphaBlend();
+}
+const Ptr<SamplerState>& defaultSamplerState() {
+    return SamplerState::LinearClamp();
+}
+const Ptr<DepthStencilState>& defaultDepthStencilState() {
+    return DepthStencilState::None();
+}
+const Ptr<RasterizerState>& defaultRasterizerState() {
+    return RasterizerState::CullNone();
+}
 
-#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                                          \
-    const Ptr<BlendState>& fn() {                                                                         \
-        static const Ptr<BlendState> b = make_blend(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, \
-                                                    Blend::ad);                                           \
-        return b;                                                                                         \
+#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                          \
+    const Ptr<BlendState>& fn() {                                                           \
+        static const Ptr<BlendState> b =                                                    \
+            make_blend(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, Blend::ad); \
+        return b;                                                                           \
     }
 KELVARN_BLEND(multiplyBlendState, "BlendState.multiply", Add, Zero, SourceColor, Zero, SourceAlpha)
 KELVARN_BLEND(premultipliedMultiplyBlendState, "BlendState.premultipliedMultiply", Add, DestinationColor,
               InverseSourceAlpha, Zero, SourceAlpha)
-KELVARN_BLEND(twoTimesMultiplyBlendState, "BlendState.twoTimesMultiply", Add, DestinationColor, SourceColor, Zero, One)
+KELVARN_BLEND(twoTimesMultiplyBlendState, "BlendState.twoTimesMultiply", Add, DestinationColor, SourceColor,
+              Zero, One)
 KELVARN_BLEND(minimumBlendState, "BlendState.minimum", Min, One, One, Zero, One)
 KELVARN_BLEND(maximumBlendState, "BlendState.maximum", Max, One, One, Zero, One)
 KELVARN_BLEND(screenBlendState, "BlendState.screen", Add, InverseDestinationColor, One, Zero, One)
 KELVARN_BLEND(dodgeBlendState, "BlendState.dodge", Add, DestinationColor, One, Zero, One)
-KELVARN_BLEND(exclusionBlendState, "BlendState.exclusion", Add, InverseDestinationColor, InverseSourceColor, Zero, One)
+KELVARN_BLEND(exclusionBlendState, "BlendState.exclusion", Add, InverseDestinationColor, InverseSourceColor,
+              Zero, One)
 KELVARN_BLEND(subtractBlendState, "BlendState.subtract", ReverseSubtract, One, One, Zero, One)
 #undef KELVARN_BLEND
 
@@ -166,7 +195,8 @@ const Ptr<SamplerState>& linearClampV() {
     return s;
 }
 const Ptr<RasterizerState>& rasterizerScissor() {
-    static const Ptr<RasterizerState> r = make_scissor("RasterizerState.Scissor", CullMode::CullCounterClockwiseFace);
+    static const Ptr<RasterizerState> r =
+        make_scissor("RasterizerState.Scissor", CullMode::CullCounterClockwiseFace);
     return r;
 }
 const Ptr<RasterizerState>& rasterizerScissorCullNone() {
@@ -176,7 +206,8 @@ const Ptr<RasterizerState>& rasterizerScissorCullNone() {
 
 // ---- render state ----
 
-void set_BlendState(const Ptr<BlendState>& v) {
+void set_BlendState(const Ptr<BlendState>& value) {
+    const Ptr<BlendState>& v = value ? value : defaultBlendState();  // null selects the engine's default
     auto& s = state();
     if (s.lastBlendState == v) return;
     flush_batch();
@@ -184,7 +215,8 @@ void set_BlendState(const Ptr<BlendState>& v) {
     s.lastBlendState = v;
 }
 
-void set_SamplerState(const Ptr<SamplerState>& v) {
+void set_SamplerState(const Ptr<SamplerState>& value) {
+    const Ptr<SamplerState>& v = value ? value : defaultSamplerState();  // null selects the engine's default
     auto& s = state();
     if (s.lastSamplerState == v) return;
     flush_batch();
@@ -192,7 +224,9 @@ void set_SamplerState(const Ptr<SamplerState>& v) {
     s.lastSamplerState = v;
 }
 
-void set_RasterizerState(const Ptr<RasterizerState>& v) {
+void set_RasterizerState(const Ptr<RasterizerState>& value) {
+    const Ptr<RasterizerState>& v =
+        value ? value : defaultRasterizerState();  // null selects the engine's default
     auto& s = state();
     if (s.lastRasterizerState == v) return;
     flush_batch();
@@ -200,7 +234,9 @@ void set_RasterizerState(const Ptr<RasterizerState>& v) {
     s.lastRasterizerState = v;
 }
 
-void set_DepthStencilState(const Ptr<DepthStencilState>& v) {
+void set_DepthStencilState(const Ptr<DepthStencilState>& value) {
+    const Ptr<DepthStencilState>& v =
+        value ? value : defaultDepthStencilState();  // null selects the engine's default
     auto& s = state();
     if (s.lastDepthStencilState == v) return;
     flush_batch();
@@ -240,9 +276,15 @@ void set_shader(const String& shaderPath, int32_t technique) {
     set_shader(effect, technique);
 }
 
-const Ptr<Effect>& get_lastEffect() { return state().lastEffect; }
-int32_t get_lastEffectTechniqueId() { return state().lastEffectTechniqueId; }
-bool get_shouldPassApply() { return state().shouldPassApply; }
+const Ptr<Effect>& get_lastEffect() {
+    return state().lastEffect;
+}
+int32_t get_lastEffectTechniqueId() {
+    return state().lastEffectTechniqueId;
+}
+bool get_shouldPassApply() {
+    return state().shouldPassApply;
+}
 
 void on_before_effect_parameter_change(const String&, const String&) {
     flush_batch();
@@ -285,22 +327,8 @@ Ptr<RenderTarget2D> create_render_target(int32_t width, int32_t height, const St
                                        RenderTargetUsage::PreserveContents);
 }
 
-Rectangle render_rect_for_size(int32_t width, int32_t height) {
-    const float r = 1.7777778f;
-    float w = float(width), h = float(height);
-    float minX = 0, minY = 0, maxX = w, maxY = h;
-    float ch = w / r;
-    float cw = r * h;
-    if (int32_t(h) == int32_t(ch) || int32_t(w) == int32_t(cw)) {
-        // the whole size
-    } else if (w > cw) {
-        minX = (w - cw) * 0.5f;
-        maxX = minX + cw;
-    } else {
-        minY = (h - ch) * 0.5f;
-        maxY = minY + ch;
-    }
-    return Rectangle(int32_t(minX), int32_t(minY), int32_t(maxX - minX), int32_t(maxY - minY));
+IntRect_s render_rect_for_size(int32_t width, int32_t height) {
+    return IntRect_s(math::get_bounds_for_aspect_ratio(Vec2(float(width), float(height)), 1.7777778f));
 }
 
 void set_render_target(const Ptr<RenderTarget2D>& target) {
@@ -324,11 +352,19 @@ void set_render_target(const Ptr<RenderTarget2D>& target) {
     if (hooks().viewportMatrix) hooks().viewportMatrix(m);
 }
 
-const Ptr<RenderTarget2D>& get_CurrentRenderTarget() { return state().currentRenderTarget; }
-Rectangle get_CurrentRenderRect() { return state().currentRenderRect; }
+const Ptr<RenderTarget2D>& get_CurrentRenderTarget() {
+    return state().currentRenderTarget;
+}
+IntRect_s get_CurrentRenderRect() {
+    return state().currentRenderRect;
+}
 
-void set_current_window_viewport(const Viewport& viewport, const String&) { state().currentWindowViewport = viewport; }
-const Viewport& get_CurrentWindowViewport() { return state().currentWindowViewport; }
+void set_current_window_viewport(const Viewport& viewport, const String&) {
+    state().currentWindowViewport = viewport;
+}
+const Viewport& get_CurrentWindowViewport() {
+    return state().currentWindowViewport;
+}
 Vector2 get_CurrentWindowViewportSize() {
     auto& v = state().currentWindowViewport;
     return Vector2(float(v.Width), float(v.Height));
@@ -339,7 +375,9 @@ void clear(Color color) {
                    device().get_Viewport().MaxDepth, 0);
 }
 
-void clear_stencil() { device().Clear(ClearOptions::Stencil, Color(), device().get_Viewport().MaxDepth, 0); }
+void clear_stencil() {
+    device().Clear(ClearOptions::Stencil, Color(), device().get_Viewport().MaxDepth, 0);
+}
 
 void push_scissor_rectangle(const Rectangle& rectangle) {
     flush_batch();
@@ -356,11 +394,15 @@ void pop_scissor_rectangle() {
     device().set_ScissorRectangle(r);
 }
 
-size_t scissor_stack_depth() { return state().scissorRectangleList.size(); }
+size_t scissor_stack_depth() {
+    return state().scissorRectangleList.size();
+}
 
 // ---- begin / end ----
 
-static void stock_shader() { set_shader(hooks().stockSprite ? hooks().stockSprite() : nullptr, 0); }
+static void stock_shader() {
+    set_shader(hooks().stockSprite ? hooks().stockSprite() : nullptr, 0);
+}
 
 void set_stock_sprite_or(const Ptr<Effect>& effect) {
     if (effect)
@@ -373,7 +415,9 @@ void sprite_batch_begin() {
     set_states(nullptr, nullptr, nullptr, nullptr);
     stock_shader();
 }
-void sprite_batch_begin_immediate() { sprite_batch_begin(); }
+void sprite_batch_begin_immediate() {
+    sprite_batch_begin();
+}
 void sprite_batch_begin_immediate(const Ptr<Effect>& effect) {
     set_states(nullptr, nullptr, nullptr, nullptr);
     set_stock_sprite_or(effect);
@@ -403,7 +447,9 @@ void sprite_batch_restart(const Ptr<BlendState>& blend, const Ptr<SamplerState>&
     if (rasterizer) set_RasterizerState(rasterizer);
     set_stock_sprite_or(effect);
 }
-void sprite_batch_end() { flush_batch(); }
+void sprite_batch_end() {
+    flush_batch();
+}
 
 // ---- drawing ----
 
@@ -447,22 +493,25 @@ void sprite_batch_draw(const Ptr<Texture2D>& texture, const Rectangle& destinati
     add_batchCount();
 }
 
-void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox, const BoundingBox2& destination) {
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox,
+               const BoundingBox2& destination) {
     if (!usable(texture)) return;
     set_texture(texture, 0);
     spriteBatch().no_scale_draw(destination, textureBox, Color::White());
     add_batchCount();
 }
 
-void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0, Vector3 p1, Vector3 p2,
-               Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2, Vector2 e3) {
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0, Vector3 p1,
+               Vector3 p2, Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2,
+               Vector2 e3) {
     if (!usable(texture)) return;
     set_texture(texture, 0);
     spriteBatch().no_scale_draw(p0, p1, p2, p3, textureBox, color, replaceColor, e0, e1, e2, e3);
     add_batchCount();
 }
 
-static void primitives(PrimitiveType type, const VertexPositionColor* vertices, int32_t vertexCount, int32_t count) {
+static void primitives(PrimitiveType type, const VertexPositionColor* vertices, int32_t vertexCount,
+                       int32_t count) {
     prep_render();
     device().DrawUserPrimitives(type, vertices, vertexCount, VertexDeclaration::PositionColor(), count);
 }
@@ -477,6 +526,69 @@ void draw_triangle_list(const VertexPositionColor* v, int32_t n, int32_t count) 
 }
 void draw_triangle_strip(const VertexPositionColor* v, int32_t n, int32_t count) {
     primitives(PrimitiveType::TriangleStrip, v, n, count);
+}
+
+// ---- core-type forms ----
+
+namespace {
+Rectangle rect(const IntRect_s& r) {
+    return r.to_rectangle<Rectangle>();
+}
+Color color(Color_s c) {
+    return c.to_framework<Color>();
+}
+Vector2 vec(Vec2 v) {
+    return Vector2(v.x, v.y);
+}
+Vector3 vec(Vec3 v) {
+    return Vector3(v.x, v.y, v.z);
+}
+BoundingBox2 box(const BoundingBox2d_s& b) {
+    return {vec(b.min), vec(b.max)};
+}
+}  // namespace
+
+Ptr<RenderTarget2D> create_render_target(IntVec2 size, const String& name) {
+    return create_render_target(size.x, size.y, name);
+}
+void clear(Color_s c) {
+    clear(color(c));
+}
+void push_scissor_rectangle(const IntRect_s& r) {
+    push_scissor_rectangle(rect(r));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, const IntRect_s& destination, Color_s c) {
+    sprite_batch_draw(texture, rect(destination), color(c));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, const IntRect_s& destination) {
+    sprite_batch_draw(texture, rect(destination));
+}
+void sprite_batch_draw(const TextureRef_s& texture, const IntRect_s& destination, Color_s c) {
+    sprite_batch_draw(texture, rect(destination), color(c));
+}
+void sprite_batch_draw(const TextureRef_s& texture, const IntRect_s& destination) {
+    sprite_batch_draw(texture, rect(destination));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, Vec2 position, const IntRect_s& source, Color_s c,
+                       float rotation, Vec2 origin, Vec2 scale) {
+    sprite_batch_draw(texture, vec(position), rect(source), color(c), rotation, vec(origin), vec(scale));
+}
+void sprite_batch_draw(const TextureRef_s& texture, Vec2 position, const IntRect_s& source, Color_s c,
+                       float rotation, Vec2 origin, Vec2 scale) {
+    sprite_batch_draw(texture, vec(position), rect(source), color(c), rotation, vec(origin), vec(scale));
+}
+void sprite_batch_draw(const Ptr<Texture2D>& texture, const IntRect_s& destination, const IntRect_s& source,
+                       Color_s c, float rotation, Vec2 origin) {
+    sprite_batch_draw(texture, rect(destination), rect(source), color(c), rotation, vec(origin));
+}
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2d_s& textureBox,
+               const BoundingBox2d_s& destination) {
+    draw_quad(texture, box(textureBox), box(destination));
+}
+void draw_quad(const Ptr<Texture2D>& texture, const BoundingBox2d_s& textureBox, Vec3 p0, Vec3 p1, Vec3 p2,
+               Vec3 p3, Color_s c, Color_s replaceColor, Vec2 e0, Vec2 e1, Vec2 e2, Vec2 e3) {
+    draw_quad(texture, box(textureBox), vec(p0), vec(p1), vec(p2), vec(p3), color(c), color(replaceColor),
+              vec(e0), vec(e1), vec(e2), vec(e3));
 }
 
 }  // namespace StoneFinchGames::CommonLib::xna

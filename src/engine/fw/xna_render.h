@@ -12,6 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/color.h"
+#include "core/float_box.h"
+#include "core/int_vec.h"
+#include "core/vec.h"
 #include "engine/fw/custom_sprite_batch.h"
 #include "engine/fw/graphics_device.h"
 
@@ -90,6 +94,7 @@ const Ptr<RasterizerState>& rasterizerScissor();
 const Ptr<RasterizerState>& rasterizerScissorCullNone();
 
 // ---- render state ----
+// A null state selects the engine's default (alpha blend, linear clamp, no depth-stencil, no culling).
 void set_BlendState(const Ptr<BlendState>& state);
 void set_SamplerState(const Ptr<SamplerState>& state);  // sampler slot 0
 void set_RasterizerState(const Ptr<RasterizerState>& state);
@@ -104,7 +109,8 @@ void set_shader(const String& shaderPath, int32_t technique);
 const Ptr<Effect>& get_lastEffect();
 int32_t get_lastEffectTechniqueId();
 bool get_shouldPassApply();
-void on_before_effect_parameter_change(const String& effectName = String(), const String& parameterName = String());
+void on_before_effect_parameter_change(const String& effectName = String(),
+                                       const String& parameterName = String());
 void clear_recorded_parameter_changed();
 void prep_render();
 void flush_batch();
@@ -116,9 +122,9 @@ Ptr<PlatformStrict::Texture2D> create_texture(const String& name, int32_t width,
 Ptr<RenderTarget2D> create_render_target(int32_t width, int32_t height, const String& name);
 void set_render_target(const Ptr<RenderTarget2D>& target);
 const Ptr<RenderTarget2D>& get_CurrentRenderTarget();
-Rectangle get_CurrentRenderRect();
+IntRect_s get_CurrentRenderRect();
 // The 16:9 area centred in a size (ratio 1.7777778), truncated to integers.
-Rectangle render_rect_for_size(int32_t width, int32_t height);
+IntRect_s render_rect_for_size(int32_t width, int32_t height);
 void set_current_window_viewport(const Viewport& viewport, const String& reason = String());
 const Viewport& get_CurrentWindowViewport();
 Vector2 get_CurrentWindowViewportSize();
@@ -144,27 +150,50 @@ void set_stock_sprite_or(const Ptr<Effect>& effect);
 void sprite_batch_end();
 
 // ---- drawing into the sprite batch ----
-void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination, Color color);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination,
+                       Color color);
 void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination);
 void sprite_batch_draw(const TextureRef_s& texture, const Rectangle& destination, Color color);
 void sprite_batch_draw(const TextureRef_s& texture, const Rectangle& destination);
-void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, Vector2 position, const Rectangle& source,
-                       Color color, float rotation, Vector2 origin, Vector2 scale);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, Vector2 position,
+                       const Rectangle& source, Color color, float rotation, Vector2 origin, Vector2 scale);
 void sprite_batch_draw(const TextureRef_s& texture, Vector2 position, const Rectangle& source, Color color,
                        float rotation, Vector2 origin, Vector2 scale);
 void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const Rectangle& destination,
                        const Rectangle& source, Color color, float rotation, Vector2 origin);
 void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2& textureBox,
                const BoundingBox2& destination);
-void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0, Vector3 p1,
-               Vector3 p2, Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1, Vector2 e2,
-               Vector2 e3);
+void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2& textureBox, Vector3 p0,
+               Vector3 p1, Vector3 p2, Vector3 p3, Color color, Color replaceColor, Vector2 e0, Vector2 e1,
+               Vector2 e2, Vector2 e3);
 
 // ---- unbatched primitives (no flush of the sprite batch) ----
 void draw_line_strip(const VertexPositionColor* vertices, int32_t vertexCount, int32_t lineCount);
 void draw_line_list(const VertexPositionColor* vertices, int32_t vertexCount, int32_t lineCount);
 void draw_triangle_list(const VertexPositionColor* vertices, int32_t vertexCount, int32_t triangleCount);
 void draw_triangle_strip(const VertexPositionColor* vertices, int32_t vertexCount, int32_t triangleCount);
+
+// ---- the same operations on the engine's core types (colours, integer rectangles, float vectors and boxes)
+// ----
+Ptr<RenderTarget2D> create_render_target(IntVec2 size, const String& name);
+void clear(Color_s color);
+void push_scissor_rectangle(const IntRect_s& rectangle);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const IntRect_s& destination,
+                       Color_s color);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const IntRect_s& destination);
+void sprite_batch_draw(const TextureRef_s& texture, const IntRect_s& destination, Color_s color);
+void sprite_batch_draw(const TextureRef_s& texture, const IntRect_s& destination);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, Vec2 position, const IntRect_s& source,
+                       Color_s color, float rotation, Vec2 origin, Vec2 scale);
+void sprite_batch_draw(const TextureRef_s& texture, Vec2 position, const IntRect_s& source, Color_s color,
+                       float rotation, Vec2 origin, Vec2 scale);
+void sprite_batch_draw(const Ptr<PlatformStrict::Texture2D>& texture, const IntRect_s& destination,
+                       const IntRect_s& source, Color_s color, float rotation, Vec2 origin);
+void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2d_s& textureBox,
+               const BoundingBox2d_s& destination);
+void draw_quad(const Ptr<PlatformStrict::Texture2D>& texture, const BoundingBox2d_s& textureBox, Vec3 p0,
+               Vec3 p1, Vec3 p2, Vec3 p3, Color_s color, Color_s replaceColor, Vec2 e0, Vec2 e1, Vec2 e2,
+               Vec2 e3);
 
 }  // namespace xna
 }  // namespace StoneFinchGames::CommonLib

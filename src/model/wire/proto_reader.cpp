@@ -13,8 +13,12 @@ const char* const k_wire_type_text =
     "length; see https://stackoverflow.com/q/2152978/23354";
 }
 
-void ProtoReader::throw_eof() const { throw WireEndOfStream(position_); }
-void ProtoReader::throw_wire_type() const { ThrowFormat(k_wire_type_text); }
+void ProtoReader::throw_eof() const {
+    throw WireEndOfStream(position_);
+}
+void ProtoReader::throw_wire_type() const {
+    ThrowFormat(k_wire_type_text);
+}
 void ProtoReader::ThrowFormat(const String& message) const {
     throw ProtoFormatError(message, position_, field_number_);
 }
@@ -107,7 +111,8 @@ int32_t ProtoReader::ReadFieldHeader() {
     if (read_varint32(tag, false, true) && tag != 0) {
         wire_type_ = static_cast<WireType>(tag & 7);
         field_number_ = static_cast<int32_t>(tag >> 3);
-        if (field_number_ < 1) ThrowFormat("Invalid field in source data: " + String(std::to_string(field_number_)));
+        if (field_number_ < 1)
+            ThrowFormat("Invalid field in source data: " + String(std::to_string(field_number_)));
     } else {
         wire_type_ = WireType::None;
         field_number_ = 0;
@@ -274,7 +279,8 @@ uint16_t ProtoReader::ReadUInt16() {
 
 int16_t ProtoReader::ReadInt16() {
     const int32_t v = ReadInt32();
-    if (v < -32768 || v > 32767) throw CommonLib::OverflowException("Arithmetic operation resulted in an overflow.");
+    if (v < -32768 || v > 32767)
+        throw CommonLib::OverflowException("Arithmetic operation resulted in an overflow.");
     return static_cast<int16_t>(v);
 }
 

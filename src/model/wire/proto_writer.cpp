@@ -38,20 +38,26 @@ void ProtoWriter::WriteInt32(int32_t value) {
 }
 
 void ProtoWriter::WriteUInt32(uint32_t value) {
-    if (wire_type_ == WireType::Fixed32) WriteBytes(reinterpret_cast<const uint8_t*>(&value), 4);
-    else put_varint64(value);
+    if (wire_type_ == WireType::Fixed32)
+        WriteBytes(reinterpret_cast<const uint8_t*>(&value), 4);
+    else
+        put_varint64(value);
     wire_type_ = WireType::None;
 }
 
 void ProtoWriter::WriteInt64(int64_t value) {
-    if (wire_type_ == WireType::Fixed64) WriteBytes(reinterpret_cast<const uint8_t*>(&value), 8);
-    else put_varint64(static_cast<uint64_t>(value));
+    if (wire_type_ == WireType::Fixed64)
+        WriteBytes(reinterpret_cast<const uint8_t*>(&value), 8);
+    else
+        put_varint64(static_cast<uint64_t>(value));
     wire_type_ = WireType::None;
 }
 
 void ProtoWriter::WriteUInt64(uint64_t value) {
-    if (wire_type_ == WireType::Fixed64) WriteBytes(reinterpret_cast<const uint8_t*>(&value), 8);
-    else put_varint64(value);
+    if (wire_type_ == WireType::Fixed64)
+        WriteBytes(reinterpret_cast<const uint8_t*>(&value), 8);
+    else
+        put_varint64(value);
     wire_type_ = WireType::None;
 }
 
@@ -80,8 +86,7 @@ void ProtoWriter::WriteBytes(const uint8_t* data, size_t n) {
 }
 
 ProtoWriter::SubItemToken ProtoWriter::StartSubItem() {
-    if (depth_ >= max_depth)
-        throw ProtoFormatError("Maximum nesting depth exceeded", position(), 0);
+    if (depth_ >= max_depth) throw ProtoFormatError("Maximum nesting depth exceeded", position(), 0);
     ++depth_;
     wire_type_ = WireType::None;
     // One byte is reserved for the length; a longer length shifts the content when the item ends.

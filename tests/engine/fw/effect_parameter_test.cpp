@@ -104,6 +104,12 @@ TEST_F(EffectParameters, ReloadedShaderIsFoundAgainAndGetsNewValues) {
     ref.set_value(0.75f);
     EXPECT_EQ(lookups, 2);
     EXPECT_EQ(effect->Parameter("Strength")->GetValueSingle(), 0.75f);
+    // The same value again after another reload still reaches the new shader.
+    effect->Dispose();
+    effect = sprite_effect();
+    ref.set_value(0.75f);
+    EXPECT_EQ(effect->Parameter("Strength")->GetValueSingle(), 0.75f);
+    EXPECT_EQ(effect->Parameter("Strength")->write_count(), 1);
 }
 
 TEST_F(EffectParameters, UnknownShaderPathFailsAtFirstAccess) {
@@ -127,14 +133,14 @@ TEST(EffectSource, ParsesTechniquesParametersAndSamplerUnits) {
 
 TEST(EffectSource, MalformedTextsRaiseFormatErrors) {
     const char* bad[] = {
-        "",                                               // no technique
-        "@technique A\n@vertex\nvoid main(){}\n",         // no fragment stage
-        "@technique A\n@fragment\nvoid main(){}\n",       // no vertex stage anywhere
-        "@bogus\n",                                       // unknown directive
+        "",                                                      // no technique
+        "@technique A\n@vertex\nvoid main(){}\n",                // no fragment stage
+        "@technique A\n@fragment\nvoid main(){}\n",              // no vertex stage anywhere
+        "@bogus\n",                                              // unknown directive
         "@technique A\n@vertex\nuniform dmat3 X;\n@fragment\n",  // unsupported type
         "@technique A\n@vertex\nuniform float X[0];\n@fragment\n",
-        "@vertex\n",                                      // stage outside a technique
-        "void main(){}\n",                                // text outside a section
+        "@vertex\n",        // stage outside a technique
+        "void main(){}\n",  // text outside a section
     };
     for (const char* text : bad) EXPECT_THROW(parse_effect_source("s", text), FormatException) << text;
 }

@@ -91,7 +91,8 @@ TEST_F(HeadlessPixels, SceneThroughBlendStatesAndRenderTargetMatchesReference) {
         return ((x / 2 + y / 2) % 2) ? Color(255, 255, 0, 255) : Color(0, 0, 255, 255);
     });
     // A texture whose top half is red: shows that row 0 is the top everywhere.
-    auto topRed = make_texture(4, 4, [](int, int y) { return y < 2 ? Color(255, 0, 0, 255) : Color(0, 255, 0, 255); });
+    auto topRed =
+        make_texture(4, 4, [](int, int y) { return y < 2 ? Color(255, 0, 0, 255) : Color(0, 255, 0, 255); });
 
     // Render target: dark blue with the checker and a tinted quad, drawn with y flipped internally.
     auto target = xna::create_render_target(32, 32, "rt");
@@ -108,11 +109,11 @@ TEST_F(HeadlessPixels, SceneThroughBlendStatesAndRenderTargetMatchesReference) {
     xna::clear(Color(128, 128, 128, 255));
 
     // Each blend state over an orange background cell: row of 16 × 16 cells.
-    const Ptr<BlendState> blends[] = {xna::defaultBlendState(),           xna::multiplyBlendState(),
-                                      xna::premultipliedMultiplyBlendState(), xna::twoTimesMultiplyBlendState(),
-                                      xna::minimumBlendState(),           xna::maximumBlendState(),
-                                      xna::screenBlendState(),            xna::dodgeBlendState(),
-                                      xna::exclusionBlendState(),         xna::subtractBlendState()};
+    const Ptr<BlendState> blends[] = {
+        xna::defaultBlendState(),          xna::multiplyBlendState(), xna::premultipliedMultiplyBlendState(),
+        xna::twoTimesMultiplyBlendState(), xna::minimumBlendState(),  xna::maximumBlendState(),
+        xna::screenBlendState(),           xna::dodgeBlendState(),    xna::exclusionBlendState(),
+        xna::subtractBlendState()};
     for (int i = 0; i < 10; ++i) {
         xna::sprite_batch_begin_immediate(BlendState::Opaque());
         xna::sprite_batch_draw(white, Rectangle(i * 16, 0, 16, 16), Color(200, 100, 50, 255));
@@ -144,7 +145,8 @@ TEST_F(HeadlessPixels, SceneThroughBlendStatesAndRenderTargetMatchesReference) {
                                   {{135, 90, 0}, Color(255, 0, 255, 255)}};
     xna::set_BlendState(BlendState::Opaque());
     xna::draw_triangle_list(tri, 3, 1);
-    VertexPositionColor line[2] = {{{72.5f, 50.5f, 0}, Color(0, 0, 0, 255)}, {{90.5f, 50.5f, 0}, Color(0, 0, 0, 255)}};
+    VertexPositionColor line[2] = {{{72.5f, 50.5f, 0}, Color(0, 0, 0, 255)},
+                                   {{90.5f, 50.5f, 0}, Color(0, 0, 0, 255)}};
     xna::draw_line_list(line, 2, 1);
     FNALoggerEXT::throw_on_error();
 
@@ -190,7 +192,8 @@ TEST_F(HeadlessPixels, SceneThroughBlendStatesAndRenderTargetMatchesReference) {
     if (diff < 0 || diff > 3) {
         std::string actualPath = ::testing::TempDir() + "headless_scene_actual.png";
         write_png(actualPath, shot);
-        ADD_FAILURE() << "screenshot differs from the reference by " << diff << " (written to " << actualPath << ")";
+        ADD_FAILURE() << "screenshot differs from the reference by " << diff << " (written to " << actualPath
+                      << ")";
     }
     // A PNG written and read back is the same image.
     std::string roundTrip = ::testing::TempDir() + "headless_scene_roundtrip.png";
@@ -235,7 +238,8 @@ TEST_F(HeadlessPixels, StencilMasksDrawingAndClearStencilResetsIt) {
 
 TEST_F(HeadlessPixels, BrokenShaderReportsTheCompilerLog) {
     try {
-        device->CreateEffect("shaders/broken", "@technique A\n@vertex\nvoid main() { nonsense; }\n@fragment\nvoid main(){}\n");
+        device->CreateEffect("shaders/broken",
+                             "@technique A\n@vertex\nvoid main() { nonsense; }\n@fragment\nvoid main(){}\n");
         FAIL();
     } catch (const InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("shaders/broken"), std::string::npos) << e.what();

@@ -60,7 +60,7 @@ TEST_F(Host, RecordingDriverRunsFramesWithoutAWindow) {
 
 TEST_F(Host, ForcedDriverThatFailsFallsBackToDefaultAndSavesIt) {
     std::vector<GraphicApiEnum> saved;
-    xna::set_host_settings({nullptr, [&](GraphicApiEnum api) { saved.push_back(api); }});
+    xna::set_host_settings({nullptr, [&](GraphicApiEnum api) { saved.push_back(api); }, nullptr});
     try {
         xna::initialize(nullptr, nullptr, nullptr, false, false, GraphicApiEnum::Vulkan);
     } catch (const xna::ProcessExitRequested&) {
@@ -85,8 +85,8 @@ TEST_F(Host, LowColourDepthShowsOnlyTheFatalBoxAndExitsNonZero) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].error);
     EXPECT_EQ(boxes[0].title, String("Fatal Error!"));
-    EXPECT_EQ(boxes[0].message,
-              String("16-bit color depth and lower not supported.\nChange your desktop to 24 or 32 bits and try again."));
+    EXPECT_EQ(boxes[0].message, String("16-bit color depth and lower not supported.\nChange your desktop to "
+                                       "24 or 32 bits and try again."));
     EXPECT_THAT(exitCodes, ::testing::ElementsAre(1));
     EXPECT_EQ(xna::Device(), nullptr);
 }
@@ -114,7 +114,7 @@ TEST_F(Host, FullScreenWantedStateFollowsTheLastCall) {
 
 TEST_F(Host, WindowCountsAsActiveWhenItMayNotLoseFocus) {
     SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
-    xna::set_host_settings({[] { return false; }, nullptr});
+    xna::set_host_settings({[] { return false; }, nullptr, nullptr});
     xna::initialize(nullptr, nullptr, nullptr, false, false, GraphicApiEnum::Default);
     EXPECT_TRUE(xna::MainWindowIsActive());
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS), "0");

@@ -41,7 +41,8 @@ TEST_F(RenderState, ChangedStateFlushesTheOldBatchFirst) {
     };
     const Change changes[] = {
         {"blend", [] { xna::set_BlendState(xna::multiplyBlendState()); }, "ApplyBlendState"},
-        {"depth-stencil", [] { xna::set_DepthStencilState(DepthStencilState::Default()); }, "ApplyDepthStencilState"},
+        {"depth-stencil", [] { xna::set_DepthStencilState(DepthStencilState::Default()); },
+         "ApplyDepthStencilState"},
         {"rasterizer", [] { xna::set_RasterizerState(xna::rasterizerScissor()); }, "ApplyRasterizerState"},
         {"sampler", [] { xna::set_SamplerState(SamplerState::PointWrap()); }, ""},
         {"texture", [&] { xna::set_texture(t2, 0); }, ""},
@@ -90,7 +91,7 @@ TEST_F(RenderState, ShaderPassIsAppliedLazilyOncePerBatch) {
 TEST_F(RenderState, RenderRectangleIsTheCentred16by9Area) {
     struct Case {
         int32_t w, h;
-        Rectangle expected;
+        IntRect_s expected;
     };
     const Case cases[] = {{1920, 1200, {0, 60, 1920, 1080}}, {2560, 1080, {320, 0, 1920, 1080}},
                           {1280, 1024, {0, 152, 1280, 720}}, {1366, 768, {0, 0, 1366, 768}},
@@ -111,7 +112,7 @@ TEST_F(RenderState, BackBufferTargetRestoresTheWindowViewportAndHandsTheMatrixOn
     xna::set_render_target(xna::create_render_target(64, 64, "rt"));
     xna::set_render_target(nullptr);
     EXPECT_EQ(device->get_Viewport(), Viewport(0, 0, 1920, 1200));
-    EXPECT_EQ(xna::get_CurrentRenderRect(), Rectangle(0, 60, 1920, 1080));
+    EXPECT_EQ(xna::get_CurrentRenderRect(), IntRect_s(0, 60, 1920, 1080));
     EXPECT_EQ(xna::get_CurrentRenderTarget(), nullptr);
     ASSERT_EQ(matrices.size(), 2u);
     // The pixel (1920, 1200) lands on clip (1, −1); the origin on (−1, 1).
@@ -125,7 +126,7 @@ TEST_F(RenderState, BackBufferTargetRestoresTheWindowViewportAndHandsTheMatrixOn
 
 TEST_F(RenderState, ScissorPushPopRestoresThePreviousRectangle) {
     Rectangle before = device->get_ScissorRectangle();
-    xna::push_scissor_rectangle(Rectangle(10, 10, 100, 100));
+    xna::push_scissor_rectangle(IntRect_s(10, 10, 100, 100));
     xna::push_scissor_rectangle(Rectangle(20, 20, 5, 5));
     EXPECT_EQ(device->get_ScissorRectangle(), Rectangle(20, 20, 5, 5));
     xna::pop_scissor_rectangle();
@@ -149,6 +150,28 @@ TEST_F(RenderState, ClearDirtyFlagsForgetsBoundTexturesAndRereadsStates) {
     driver->clear_calls();
     xna::set_BlendState(BlendState::Additive());
     EXPECT_EQ(driver->count("ApplyBlendState"), 0u);
+}
+
+TEST_F(RenderState, NullStateSelectsTheEngineDefault) {
+    xna::set_BlendState(xna::screenBlendState());
+    xna::set_BlendState(nullptr);
+    EXPECT_EQ(device->get_BlendState(), xna::defaultBlendState());
+    xna::set_SamplerState(nullptr);
+    EXPECT_EQ(device->get_SamplerState(0), SamplerState::LinearClamp());
+    xna::set_RasterizerState(nullptr);
+    EXPECT_EQ(device->get_RasterizerState(), RasterizerState::CullNone());
+    xna::set_DepthStencilState(nullptr);
+    EXPECT_EQ(device->get_DepthStencilState(), DepthStencilState::None());
+}
+
+TEST_F(RenderState, CoreTypeFormsKeepTheColourBytesAndRectangle) {
+    auto t = texture();
+    xna::sprite_batch_draw(t, IntRect_s(1, 2, 3, 4), Color_s(10, 20, 30, 40));
+    const auto& r = xna::spriteBatch().record(0);
+    EXPECT_EQ(r.v[0].color0, Color(10, 20, 30, 40).PackedValue());
+    EXPECT_EQ(r.v[0].position, Vector3(1, 2, 0));
+    EXPECT_EQ(r.v[3].position, Vector3(4, 6, 0));
+    EXPECT_EQ(xna::create_render_target(IntVec2(32, 16), "rt")->Height(), 16);
 }
 
 TEST_F(RenderState, TextureSlotOutsideTheSixteenIsRejected) {
@@ -183,24 +206,24 @@ TEST_F(RenderState, CustomBlendStatesHaveTheirFactorsAndNames) {
         Blend cs, cd, as, ad;
     };
     const Case cases[] = {
-        {xna::multiplyBlendState(), "BlendState.multiply", BlendFunction::Add, Blend::Zero, Blend::SourceColor,
-         Blend::Zero, Blend::SourceAlpha},
+        {xna::multiplyBlendState(), "BlendState.multiply", BlendFunction::Add, Blend::Zero,
+         Blend::SourceColor, Blend::Zero, Blend::SourceAlpha},
         {xna::premultipliedMultiplyBlendState(), "BlendState.premultipliedMultiply", BlendFunction::Add,
          Blend::DestinationColor, Blend::InverseSourceAlpha, Blend::Zero, Blend::SourceAlpha},
-        {xna::twoTimesMultiplyBlendState(), "BlendState.twoTimesMultiply", BlendFunction::Add, Blend::DestinationColor,
-         Blend::SourceColor, Blend::Zero, Blend::One},
-        {xna::minimumBlendState(), "BlendState.minimum", BlendFunction::Min, Blend::One, Blend::One, Blend::Zero,
-         Blend::One},
-        {xna::maximumBlendState(), "BlendState.maximum", BlendFunction::Max, Blend::One, Blend::One, Blend::Zero,
-         Blend::One},
-        {xna::screenBlendState(), "BlendState.screen", BlendFunction::Add, Blend::InverseDestinationColor, Blend::One,
+        {xna::twoTimesMultiplyBlendState(), "BlendState.twoTimesMultiply", BlendFunction::Add,
+         Blend::DestinationColor, Blend::SourceColor, Blend::Zero, Blend::One},
+        {xna::minimumBlendState(), "BlendState.minimum", BlendFunction::Min, Blend::One, Blend::One,
          Blend::Zero, Blend::One},
+        {xna::maximumBlendState(), "BlendState.maximum", BlendFunction::Max, Blend::One, Blend::One,
+         Blend::Zero, Blend::One},
+        {xna::screenBlendState(), "BlendState.screen", BlendFunction::Add, Blend::InverseDestinationColor,
+         Blend::One, Blend::Zero, Blend::One},
         {xna::dodgeBlendState(), "BlendState.dodge", BlendFunction::Add, Blend::DestinationColor, Blend::One,
          Blend::Zero, Blend::One},
-        {xna::exclusionBlendState(), "BlendState.exclusion", BlendFunction::Add, Blend::InverseDestinationColor,
-         Blend::InverseSourceColor, Blend::Zero, Blend::One},
-        {xna::subtractBlendState(), "BlendState.subtract", BlendFunction::ReverseSubtract, Blend::One, Blend::One,
-         Blend::Zero, Blend::One},
+        {xna::exclusionBlendState(), "BlendState.exclusion", BlendFunction::Add,
+         Blend::InverseDestinationColor, Blend::InverseSourceColor, Blend::Zero, Blend::One},
+        {xna::subtractBlendState(), "BlendState.subtract", BlendFunction::ReverseSubtract, Blend::One,
+         Blend::One, Blend::Zero, Blend::One},
     };
     for (auto& c : cases) {
         EXPECT_EQ(c.state->Name, String(c.name));

@@ -17,7 +17,8 @@ namespace fwtest {
 void pin_loaded_libraries() {
     dl_iterate_phdr(
         [](struct dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             return 0;
         },
         nullptr);

@@ -49,7 +49,8 @@ TEST_F(SpriteBatch, VertexRingAppendsWithNoOverwriteThenDiscardsWhenFull) {
         uploads.push_back({up[0].args[1], up[0].args[3]});
         bases.push_back(driver->calls_named("DrawIndexedPrimitives")[0].args[1]);
     }
-    const int64_t noOverwrite = int64_t(SetDataOptions::NoOverwrite), discard = int64_t(SetDataOptions::Discard);
+    const int64_t noOverwrite = int64_t(SetDataOptions::NoOverwrite),
+                  discard = int64_t(SetDataOptions::Discard);
     EXPECT_EQ(uploads[0], std::make_pair(int64_t(0), noOverwrite));
     EXPECT_EQ(uploads[1], std::make_pair(int64_t(1000 * 144), noOverwrite));
     EXPECT_EQ(uploads[2], std::make_pair(int64_t(0), discard));
@@ -108,9 +109,11 @@ struct CornerCase {
 
 TEST_F(SpriteBatch, FlipsSwapTextureCornersOfCornerZero) {
     auto t = texture();
-    const CornerCase cases[] = {{"none", 0, 0, 0}, {"horizontal", 1, 1, 0}, {"vertical", 2, 0, 1}, {"both", 3, 1, 1}};
+    const CornerCase cases[] = {
+        {"none", 0, 0, 0}, {"horizontal", 1, 1, 0}, {"vertical", 2, 0, 1}, {"both", 3, 1, 1}};
     for (auto& c : cases) {
-        xna::spriteBatch().Draw(t, Vector2(0, 0), nullptr, Color::White(), 0, Vector2(), Vector2(1, 1), c.effects, 0);
+        xna::spriteBatch().Draw(t, Vector2(0, 0), nullptr, Color::White(), 0, Vector2(), Vector2(1, 1),
+                                c.effects, 0);
         const auto& r = xna::spriteBatch().record(xna::spriteBatch().numSprites() - 1);
         EXPECT_EQ(r.v[0].uv0, Vector2(c.u0, c.v0)) << c.name;
     }
@@ -149,8 +152,9 @@ TEST_F(SpriteBatch, NoScaleDrawPutsTheTopEdgeAtTheTextureTop) {
 
 TEST_F(SpriteBatch, PreTransformedQuadPermutesCornersAndExtraInfo) {
     Vector3 bl(0, 0, 1), tl(0, 1, 2), br(1, 0, 3), tr(1, 1, 4);
-    xna::spriteBatch().PushSprite(bl, tl, br, tr, 0.25f, 0.5f, 0.5f, 0.25f, Color(9, 9, 9, 9), Color(1, 2, 3, 4),
-                                  Vector2(0, 0), Vector2(1, 1), Vector2(2, 2), Vector2(3, 3));
+    xna::spriteBatch().PushSprite(bl, tl, br, tr, 0.25f, 0.5f, 0.5f, 0.25f, Color(9, 9, 9, 9),
+                                  Color(1, 2, 3, 4), Vector2(0, 0), Vector2(1, 1), Vector2(2, 2),
+                                  Vector2(3, 3));
     const auto& r = xna::spriteBatch().record(0);
     EXPECT_EQ(r.v[0].position, tl);
     EXPECT_EQ(r.v[1].position, tr);
@@ -167,7 +171,8 @@ TEST_F(SpriteBatch, PreTransformedQuadPermutesCornersAndExtraInfo) {
 TEST_F(SpriteBatch, RectangleSpriteClearsReplaceColourOfAReusedRecord) {
     auto t = texture();
     xna::spriteBatch().PushSprite(Vector3(), Vector3(), Vector3(), Vector3(), 0, 0, 1, 1, Color::White(),
-                                  Color(1, 2, 3, 4), Vector2(5, 5), Vector2(5, 5), Vector2(5, 5), Vector2(5, 5));
+                                  Color(1, 2, 3, 4), Vector2(5, 5), Vector2(5, 5), Vector2(5, 5),
+                                  Vector2(5, 5));
     xna::add_batchCount();
     xna::sprite_batch_end();
     xna::sprite_batch_draw(t, Rectangle(0, 0, 1, 1));

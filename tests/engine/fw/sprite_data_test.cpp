@@ -20,17 +20,17 @@ protected:
         });
         xna::set_default_texture(fallback);
     }
-    SpriteData sprite(int32_t w, int32_t h, std::vector<Rectangle> destinations, const char* path = "tex") {
+    SpriteData sprite(int32_t w, int32_t h, std::vector<IntRect_s> destinations, const char* path = "tex") {
         SpriteData s;
-        s.sizeX = w;
-        s.sizeY = h;
+        s.size = IntVec2(w, h);
         s.quadArray = make<std::vector<SpriteData::Quad_s>>();
-        for (auto& d : destinations) s.quadArray->push_back({TextureRef_s{String(path)}, Rectangle(), d});
+        for (auto& d : destinations) s.quadArray->push_back({TextureRef_s{String(path)}, IntRect_s(), d});
         return s;
     }
-    void draw(const SpriteData& s, const Matrix& projection, Vector4 margin = {}, Vector2 offset = {},
-              bool noWrap = false, Matrix cull = {}, Color tint = Color(10, 20, 30, 40)) {
-        s.draw_in_world_space(cull, projection, tint, Color(1, 2, 3, 4), Vector2(7, 8), offset, margin, noWrap, Matrix());
+    void draw(const SpriteData& s, const Matrix& projection, Vec4 margin = {}, Vec2 offset = {},
+              bool noWrap = false, Matrix cull = {}, Color_s tint = Color_s(10, 20, 30, 40)) {
+        s.draw_in_world_space(cull, projection, tint, Color_s(1, 2, 3, 4), Vec2(7, 8), offset, margin, noWrap,
+                              Matrix());
     }
     Ptr<Texture2D> tex, fallback;
     int resolved = 0;
@@ -38,20 +38,18 @@ protected:
 
 TEST_F(SpriteImages, WorldAndInnerBounds) {
     auto s = sprite(200, 100, {{0, 0, 200, 100}});
-    EXPECT_EQ(s.get_WorldSpaceBounds(), (BoundingBox2{{-1, -0.5f}, {1, 0.5f}}));
-    EXPECT_EQ(s.get_InnerBounds(), (BoundingBox2{{-100, -50}, {100, 50}}));
+    EXPECT_EQ(s.get_WorldSpaceBounds(), BoundingBox2d_s(Vec2(-1, -0.5f), Vec2(1, 0.5f)));
+    EXPECT_EQ(s.get_InnerBounds(), BoundingBox2d_s(Vec2(-100, -50), Vec2(100, 50)));
     auto part = sprite(200, 100, {{10, 20, 30, 40}, {50, 0, 10, 10}});
     // Union (10, 0)–(60, 60): min (10 − 100, 50 − 0 − 60), max (10 − 100 + 50, 50 − 0).
-    EXPECT_EQ(part.get_InnerBounds(), (BoundingBox2{{-90, -10}, {-40, 50}}));
-    SpriteData none;
-    EXPECT_GT(none.get_InnerBounds().min.X, none.get_InnerBounds().max.X);
-    auto empty = sprite(10, 10, {});
-    EXPECT_GT(empty.get_InnerBounds().min.X, empty.get_InnerBounds().max.X);
+    EXPECT_EQ(part.get_InnerBounds(), BoundingBox2d_s(Vec2(-90, -10), Vec2(-40, 50)));
+    EXPECT_EQ(SpriteData().get_InnerBounds(), BoundingBox2d_s::invalidInfinite);
+    EXPECT_EQ(sprite(10, 10, {}).get_InnerBounds(), BoundingBox2d_s::invalidInfinite);
 }
 
 TEST_F(SpriteImages, MarginRepeatsTheTextureAndPicksTheSampler) {
     auto s = sprite(100, 100, {{0, 0, 100, 100}});  // one quad of 1 × 1 world units
-    draw(s, Matrix::Identity(), Vector4(0.5f, 0, 0.5f, 0));
+    draw(s, Matrix::Identity(), Vec4(0.5f, 0, 0.5f, 0));
     ASSERT_EQ(xna::spriteBatch().numSprites(), 1);
     const auto& r = xna::spriteBatch().record(0);
     EXPECT_FLOAT_EQ(r.v[0].uv0.X, -0.5f);
@@ -64,8 +62,8 @@ TEST_F(SpriteImages, MarginRepeatsTheTextureAndPicksTheSampler) {
 TEST_F(SpriteImages, SamplerFollowsPixelStyleWrapAndClampFlag) {
     struct Case {
         SpritePixelStyleEnum style;
-        Vector2 offset;
-        Vector4 margin;
+        Vec2 offset;
+        Vec4 margin;
         bool noWrap;
         Ptr<SamplerState> expected;
     };
@@ -119,21 +117,21 @@ TEST_F(SpriteImages, QuadsOutsideTheClipSquareAreSkippedWithoutResolvingTheirTex
     int before = resolved;
     draw(s, Matrix::Identity(), {}, {}, false, Matrix::CreateTranslation(3, 0, 0));
     EXPECT_EQ(resolved, before);
-    EXPECT_TRUE(s.is_culled(Matrix::CreateTranslation(3, 0, 0), Vector4()));
-    EXPECT_FALSE(s.is_culled(Matrix::CreateTranslation(3, 0, 0), Vector4(3, 0, 0, 0)));
-    EXPECT_TRUE(SpriteData().is_culled(Matrix::Identity(), Vector4()));
+    EXPECT_TRUE(s.is_culled(Matrix::CreateTranslation(3, 0, 0), Vec4()));
+    EXPECT_FALSE(s.is_culled(Matrix::CreateTranslation(3, 0, 0), Vec4(3, 0, 0, 0)));
+    EXPECT_TRUE(SpriteData().is_culled(Matrix::Identity(), Vec4()));
 }
 
 TEST_F(SpriteImages, MissingTextureFallsBackToTheDefaultInWorldSpace) {
     auto s = sprite(10, 10, {{0, 0, 10, 10}}, "nothing");
     draw(s, Matrix::Identity());
     EXPECT_EQ(device->get_Texture(0), fallback);
-    EXPECT_THROW(s.gui_draw(Vector2(), Vector2(1, 1), Color::White()), InvalidOperationException);
+    EXPECT_THROW(s.gui_draw(Vec2(), Vec2(1, 1), Color_s(255, 255, 255, 255)), InvalidOperationException);
 }
 
 TEST_F(SpriteImages, GuiDrawTruncatesEdgesSoNeighboursMeet) {
     auto s = sprite(6, 3, {{0, 0, 3, 3}, {3, 0, 3, 3}});
-    s.gui_draw(Vector2(0, 0), Vector2(1.5f, 1.5f), Color::White());
+    s.gui_draw(Vec2(0, 0), Vec2(1.5f, 1.5f), Color_s(255, 255, 255, 255));
     ASSERT_EQ(xna::spriteBatch().numSprites(), 2);
     const auto& a = xna::spriteBatch().record(0);
     const auto& b = xna::spriteBatch().record(1);
