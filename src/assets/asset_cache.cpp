@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "assets/asset_cache_state.h"
+#include "assets/asset_ref.h"
 #include "assets/asset_dependencies.h"
 #include "assets/data_file.h"
 #include "core/log.h"
@@ -48,7 +49,10 @@ namespace asset_cache {
 namespace detail {
 
 State& state() {
-    static State* s = new State();
+    static State* s = [] {
+        install_asset_ref_hooks();
+        return new State();
+    }();
     return *s;
 }
 
@@ -81,6 +85,47 @@ bool has_global_default(const TypeInfo* type) {
 }
 
 }  // namespace
+
+// --- asset references ---
+
+namespace {
+
+const TypeInfo* registered_type(const std::type_info& t) {
+    const TypeInfo* type = TheGame::type_registry::find(t);
+    if (!type) throw InvalidOperationException("The asset class " + String(t.name()) + " is not a registered type");
+    return type;
+}
+
+std::shared_ptr<void> resolve_for_ref(const std::type_info& t, const String& path) {
+    const TypeInfo* type = registered_type(t);
+    Object o = get_object(type, path);
+    if (o && !type->accepts(o)) throw_cast(o, type);
+    return o.ptr;
+}
+
+std::shared_ptr<void> default_for_ref(const std::type_info& t) { return get_default_object(registered_type(t)).ptr; }
+
+bool contains_for_ref(const std::type_info& t, const String& path) {
+    const TypeInfo* type = TheGame::type_registry::find(t);
+    return type && contains_asset(AssetId_s(path, type));
+}
+
+uint32_t version_for_ref() { return get_assetByIdVersion(); }
+
+// Linking the cache installs the hooks.
+const bool hooksInstalled = [] {
+    install_asset_ref_hooks();
+    return true;
+}();
+
+}  // namespace
+
+void install_asset_ref_hooks() {
+    asset_ref_hooks::resolver() = &resolve_for_ref;
+    asset_ref_hooks::version_source() = &version_for_ref;
+    asset_ref_hooks::default_source() = &default_for_ref;
+    asset_ref_hooks::contains_source() = &contains_for_ref;
+}
 
 // --- configuration ---
 

@@ -104,7 +104,7 @@ TEST_F(AssetRefTest, NamesDefaultsAndSafeGet) {
     EXPECT_TRUE(AssetRef_s<TestItem>("x").Equals(AssetRef_s<TestItem>("x")));
     EXPECT_TRUE(AssetRef_s<TestItem>().Equals(AssetRef_s<TestItem>("")));
     EXPECT_FALSE(AssetRef_s<TestItem>("x").Equals(AssetRef_s<TestItem>("X")));
-    EXPECT_EQ(r.get_AssetId(), AssetId_s("gui/menus/main.screen", type_info_of<TestItem>()));
+    EXPECT_EQ(get_asset_id(r), AssetId_s("gui/menus/main.screen", type_info_of<TestItem>()));
 }
 
 TEST_F(AssetRefTest, RecordFormWritesThePathAlwaysAndReadsItBack) {
@@ -153,6 +153,28 @@ TEST_F(AssetRefTest, AReferenceInsideALoadedRecordResolvesThroughTheCache) {
     auto loaded = asset_cache::get<TestItem>("items/red");
     EXPECT_EQ(loaded->upgrade.get_Value()->price, 100);
     EXPECT_EQ(loaded->upgrade.get_Value(), asset_cache::get<TestItem>("items/gold"));
+}
+
+}  // namespace
+
+namespace {
+
+class AssetRefFamilyTest : public AssetCacheTest {};
+
+TEST_F(AssetRefFamilyTest, AReferenceToASubclassResolvesThroughTheFamilyRoot) {
+    auto wyrm = make<TestWyrm>();
+    auto dragonOnly = make<TestDragon>();
+    asset_cache::add_asset_object("c/wyrm", type_info_of<TestCreature>(), Object::box(wyrm));
+    asset_cache::add_asset_object("c/dragon", type_info_of<TestCreature>(), Object::box(dragonOnly));
+    AssetRef_s<TestDragon> asDragon(String("c/wyrm"));
+    AssetRef_s<TestWyrm> asWyrm(String("c/wyrm"));
+    AssetRef_s<TestCreature> asRoot(String("c/wyrm"));
+    EXPECT_EQ(asDragon.get(), wyrm);
+    EXPECT_EQ(asWyrm.get(), wyrm);
+    EXPECT_EQ(asRoot.get(), wyrm);
+    AssetRef_s<TestWyrm> wrong(String("c/dragon"));
+    EXPECT_THROW(wrong.get(), InvalidCastException);
+    EXPECT_TRUE(asDragon.safe_get(false) == nullptr) << "safe_get looks under the reference's own class only";
 }
 
 }  // namespace
