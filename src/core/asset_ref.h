@@ -70,8 +70,10 @@ Ptr<T> as_asset(const std::shared_ptr<void>& p) {
         using R = record_root_t<T>;
         R* root = static_cast<R*>(p.get());
         T* typed;
-        if constexpr (std::is_same_v<R, T>) typed = root;
-        else typed = dynamic_cast<T*>(root);
+        if constexpr (std::is_same_v<R, T>)
+            typed = root;
+        else
+            typed = dynamic_cast<T*>(root);
         return typed ? Ptr<T>(p, typed) : nullptr;
     } else {
         return std::static_pointer_cast<T>(p);
@@ -126,7 +128,8 @@ struct AssetRef_s {
     // True when nothing resolves or the resolved object is the class's default asset.
     bool get_IsNullOrDefault() {
         if (!is_blank()) internal_load();
-        return !strongRef || strongRef == asset_ref_hooks::as_asset<T>(asset_ref_hooks::default_of(typeid(T)));
+        return !strongRef ||
+               strongRef == asset_ref_hooks::as_asset<T>(asset_ref_hooks::default_of(typeid(T)));
     }
     // Never loads: when (path, T) is not in the cache the result is none, and the reference is cleared
     // when clearWhenMissing is set.

@@ -117,7 +117,8 @@ TEST_F(AssetRefTest, RecordFormWritesThePathAlwaysAndReadsItBack) {
 
     auto linked = make<TestItem>();
     linked->upgrade.set_Path("items/better");
-    auto back = data_file::deserialize_record(type_info_of<TestItem>(), data_file::serialize_record(Object::box(linked)))
+    auto back = data_file::deserialize_record(type_info_of<TestItem>(),
+                                              data_file::serialize_record(Object::box(linked)))
                     .as<TestItem>();
     EXPECT_EQ(back->upgrade.get_Path(), String("items/better"));
     EXPECT_EQ(back->upgrade.asset, nullptr);
@@ -126,14 +127,16 @@ TEST_F(AssetRefTest, RecordFormWritesThePathAlwaysAndReadsItBack) {
     auto inner = make<TestItem>();
     inner->price = 9;
     inlined->upgrade = AssetRefOrInline_s<TestItem>(inner);
-    back = data_file::deserialize_record(type_info_of<TestItem>(), data_file::serialize_record(Object::box(inlined)))
+    back = data_file::deserialize_record(type_info_of<TestItem>(),
+                                         data_file::serialize_record(Object::box(inlined)))
                .as<TestItem>();
     ASSERT_NE(back->upgrade.asset, nullptr);
     EXPECT_EQ(back->upgrade.asset->price, 9);
     EXPECT_EQ(back->upgrade.get_Value(), back->upgrade.asset) << "the inline object wins";
     EXPECT_TRUE(back->upgrade.get_HasValue());
 
-    auto nulled = data_file::deserialize_record(type_info_of<TestItem>(), data_file::serialize_record(Object::box(item)))
+    auto nulled = data_file::deserialize_record(type_info_of<TestItem>(),
+                                                data_file::serialize_record(Object::box(item)))
                       .as<TestItem>();
     EXPECT_EQ(nulled->upgrade.get_Path(), String(""));
     EXPECT_TRUE(nulled->upgrade.get_IsNull());
