@@ -12,6 +12,7 @@
 #include "assets/asset_ref.h"
 #include "assets/asset_dependencies.h"
 #include "assets/data_file.h"
+#include "assets/video_data.h"
 #include "core/log.h"
 #include "engine/files.h"
 #include "engine/threads.h"
@@ -54,6 +55,12 @@ namespace detail {
 
 State& state() {
     static State* s = [] {
+        // The cache's own record types, registered here so that a program that never names them still
+        // finds them by name in the data file.
+        TheGame::detail::register_all<TextureProxy, ShaderProxy, SoundBankDummyAsset,
+                                      AssetDependencyCacheData::StringAssetId_s,
+                                      AssetDependencyCacheData::Dependencies_s, AssetDependencyCacheData,
+                                      VideoSubTitle::RegionEnum, VideoSubTitle, VideoData>();
         install_asset_ref_hooks();
         return new State();
     }();

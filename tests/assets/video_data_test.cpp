@@ -46,3 +46,21 @@ TEST(VideoDataRecord, ANewVideoHasAnEmptyCueListAndAnUndeclaredRegionFailsBothWa
 }
 
 }  // namespace
+
+#include "asset_test_support.h"
+
+namespace {
+
+class VideoDataFileTest : public StoneFinchGames::CommonLib::asset_tests::AssetCacheTest {};
+
+TEST_F(VideoDataFileTest, AVideoRecordLoadsByItsDataFileName) {
+    auto video = make<VideoData>();
+    video->videoName = "outro";
+    data_file::DataFileWriter w;
+    w.add("videos/outro", Object::box(video));
+    write_data(w);
+    asset_cache::init();
+    EXPECT_EQ(asset_cache::get<VideoData>("videos/outro")->videoName, String("outro"));
+}
+
+}  // namespace
