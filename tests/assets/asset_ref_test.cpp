@@ -181,3 +181,18 @@ TEST_F(AssetRefFamilyTest, AReferenceToASubclassResolvesThroughTheFamilyRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetRefView, TheUntypedViewReadsAndWritesTheReference) {
+    AssetRef_s<TestItem> ref(String("items/a"));
+    AssetRefView<TestItem> view(ref);
+    const IAssetRef& untyped = view;
+    EXPECT_EQ(untyped.get_Path(), String("items/a"));
+    EXPECT_EQ(untyped.get_Type(), type_info_of<TestItem>());
+    EXPECT_EQ(untyped.get_AssetId(), AssetId_s("items/a", type_info_of<TestItem>()));
+    view.set_Path("items/b");
+    EXPECT_EQ(ref.get_Path(), String("items/b"));
+}
+
+}  // namespace
