@@ -1,6 +1,7 @@
 #include "assets/sample_data.h"
 
 #include "assets/texture_container.h"
+#include "model/record_model.h"
 
 namespace StoneFinchGames::CommonLib::sample_data {
 
