@@ -61,13 +61,15 @@ struct Fixture {
             r->level = i % 97;
             r->weight = static_cast<float>(i) * 0.25f;
             for (int32_t k = 0; k < 8; ++k) r->values.Add(i * k);
-            r->sprite.set_Path(String("sprites/set" + std::to_string(i % 50) + "/frame" + std::to_string(i % 13)));
+            r->sprite.set_Path(
+                String("sprites/set" + std::to_string(i % 50) + "/frame" + std::to_string(i % 13)));
             w.add(String("data/records/r" + std::to_string(i)), StoneFinchGames::TheGame::Object::box(r));
         }
         w.add("dependencies", StoneFinchGames::TheGame::Object::box(make<AssetDependencyCacheData>()));
         inflatedBytes = w.inflated_bytes().size();
         w.write(String((folder / "bigfile").string()));
-        TexturePackWriter().write(String((folder / "texture_table").string()), String((folder / "textures").string()));
+        TexturePackWriter().write(String((folder / "texture_table").string()),
+                                  String((folder / "textures").string()));
     }
     ~Fixture() { fs::remove_all(folder); }
 };

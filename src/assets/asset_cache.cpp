@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "assets/asset_cache_state.h"
+#include "assets/asset_ref.h"
 #include "assets/asset_dependencies.h"
 #include "assets/data_file.h"
+#include "assets/video_data.h"
 #include "core/log.h"
 #include "engine/files.h"
 #include "engine/threads.h"
@@ -21,7 +23,9 @@ using namespace asset_cache::detail;
 
 // --- ids ---
 
-String type_simple_name(const TypeInfo* type) { return type ? type->name : String("null"); }
+String type_simple_name(const TypeInfo* type) {
+    return type ? type->name : String("null");
+}
 
 int32_t AssetId_s::GetHashCode() const {
     const uint64_t h1 = std::hash<std::string>()(assetPath.str());
@@ -29,7 +33,9 @@ int32_t AssetId_s::GetHashCode() const {
     return static_cast<int32_t>(static_cast<uint32_t>(h1 * 31u + h2));
 }
 
-String AssetId_s::ToString() const { return String(assetPath.str()) + ": " + type_simple_name(type); }
+String AssetId_s::ToString() const {
+    return String(assetPath.str()) + ": " + type_simple_name(type);
+}
 
 bool AssetIdLess::operator()(const AssetId_s& a, const AssetId_s& b) const {
     if (a.assetPath.IsNull() != b.assetPath.IsNull()) return a.assetPath.IsNull();
@@ -48,14 +54,31 @@ namespace asset_cache {
 namespace detail {
 
 State& state() {
-    static State* s = new State();
+    static State* s = [] {
+        // The cache's own record types, registered here so that a program that never names them still
+        // finds them by name in the data file.
+        TheGame::detail::register_all<TextureProxy, ShaderProxy, SoundBankDummyAsset,
+                                      AssetDependencyCacheData::StringAssetId_s,
+                                      AssetDependencyCacheData::Dependencies_s, AssetDependencyCacheData,
+                                      VideoSubTitle::RegionEnum, VideoSubTitle, VideoData>();
+        install_asset_ref_hooks();
+        return new State();
+    }();
     return *s;
 }
 
-bool is_type(const TypeInfo* type, const char* simpleName) { return type && type->name == simpleName; }
-const TypeInfo* texture_type() { return TheGame::type_info_of<TextureProxy>(); }
-const TypeInfo* shader_type() { return TheGame::type_info_of<ShaderProxy>(); }
-const TypeInfo* sound_bank_type() { return TheGame::type_info_of<SoundBankDummyAsset>(); }
+bool is_type(const TypeInfo* type, const char* simpleName) {
+    return type && type->name == simpleName;
+}
+const TypeInfo* texture_type() {
+    return TheGame::type_info_of<TextureProxy>();
+}
+const TypeInfo* shader_type() {
+    return TheGame::type_info_of<ShaderProxy>();
+}
+const TypeInfo* sound_bank_type() {
+    return TheGame::type_info_of<SoundBankDummyAsset>();
+}
 
 void sleep_poll() {
     std::this_thread::sleep_for(std::chrono::milliseconds(state().streaming.pollMilliseconds));
@@ -66,12 +89,16 @@ void sleep_poll() {
 
 namespace {
 
-bool blank(const String& s) { return String::IsNullOrWhiteSpace(s); }
-String nn(const String& s) { return s.IsNull() ? String("") : s; }
+bool blank(const String& s) {
+    return String::IsNullOrWhiteSpace(s);
+}
+String nn(const String& s) {
+    return s.IsNull() ? String("") : s;
+}
 
 [[noreturn]] void throw_cast(const Object& o, const TypeInfo* to) {
-    throw InvalidCastException("Unable to cast object of type '" + o.runtime_type()->full_name + "' to type '" +
-                               to->full_name + "'.");
+    throw InvalidCastException("Unable to cast object of type '" + o.runtime_type()->full_name +
+                               "' to type '" + to->full_name + "'.");
 }
 
 // The listed defaults come from the global assets record.
@@ -82,20 +109,82 @@ bool has_global_default(const TypeInfo* type) {
 
 }  // namespace
 
+// --- asset references ---
+
+namespace {
+
+const TypeInfo* registered_type(const std::type_info& t) {
+    const TypeInfo* type = TheGame::type_registry::find(t);
+    if (!type)
+        throw InvalidOperationException("The asset class " + String(t.name()) + " is not a registered type");
+    return type;
+}
+
+std::shared_ptr<void> resolve_for_ref(const std::type_info& t, const String& path) {
+    const TypeInfo* type = registered_type(t);
+    Object o = get_object(type, path);
+    if (o && !type->accepts(o)) throw_cast(o, type);
+    return o.ptr;
+}
+
+std::shared_ptr<void> default_for_ref(const std::type_info& t) {
+    return get_default_object(registered_type(t)).ptr;
+}
+
+bool contains_for_ref(const std::type_info& t, const String& path) {
+    const TypeInfo* type = TheGame::type_registry::find(t);
+    return type && contains_asset(AssetId_s(path, type));
+}
+
+uint32_t version_for_ref() {
+    return get_assetByIdVersion();
+}
+
+// Linking the cache installs the hooks.
+const bool hooksInstalled = [] {
+    install_asset_ref_hooks();
+    return true;
+}();
+
+}  // namespace
+
+void install_asset_ref_hooks() {
+    asset_ref_hooks::resolver() = &resolve_for_ref;
+    asset_ref_hooks::version_source() = &version_for_ref;
+    asset_ref_hooks::default_source() = &default_for_ref;
+    asset_ref_hooks::contains_source() = &contains_for_ref;
+}
+
 // --- configuration ---
 
-void set_data_folder(const String& folder) { state().dataFolder = folder; }
-String get_data_folder() { return state().dataFolder; }
+void set_data_folder(const String& folder) {
+    state().dataFolder = folder;
+}
+String get_data_folder() {
+    return state().dataFolder;
+}
 void set_texture_pack_names(std::vector<String> tableNames, std::vector<String> dataNames) {
     state().textureTableNames = std::move(tableNames);
     state().textureDataNames = std::move(dataNames);
 }
-void set_graphics_device(PlatformStrict::GraphicsDevice* device) { state().device = device; }
-PlatformStrict::GraphicsDevice* get_graphics_device() { return state().device; }
-void set_texture_data_open_attempts(int32_t attempts) { state().textureDataOpenAttempts = std::max(1, attempts); }
-void set_streaming_settings(const StreamingSettings& settings) { state().streaming = settings; }
-const StreamingSettings& get_streaming_settings() { return state().streaming; }
-void set_hooks(Hooks hooks) { state().hooks = std::move(hooks); }
+void set_graphics_device(PlatformStrict::GraphicsDevice* device) {
+    state().device = device;
+}
+PlatformStrict::GraphicsDevice* get_graphics_device() {
+    return state().device;
+}
+void set_texture_data_open_attempts(int32_t attempts) {
+    state().textureDataOpenAttempts = std::max(1, attempts);
+}
+void set_streaming_settings(const StreamingSettings& settings) {
+    state().streaming = settings;
+}
+const StreamingSettings& get_streaming_settings() {
+    return state().streaming;
+}
+void set_hooks(Hooks hooks) {
+    state().hooks = std::move(hooks);
+}
 
 void register_root_asset_caster(const TypeInfo* root, IRootAssetEvents* (*caster)(void*)) {
     std::lock_guard<std::mutex> g(state().castersLock);
@@ -128,25 +217,27 @@ void init() {
         try {
             object = data_file::deserialize_record(type, entry.payload);
         } catch (const Exception& e) {
-            throw data_file::DataFileException("Could not read the data file " + file + ": record " +
-                                                   String(std::to_string(index)) + " (path \"" + nn(entry.path) +
-                                                   "\"): " + entry.typeName + ": " + e.Message(),
-                                               std::current_exception());
+            throw data_file::DataFileException(
+                "Could not read the data file " + file + ": record " + String(std::to_string(index)) +
+                    " (path \"" + nn(entry.path) + "\"): " + entry.typeName + ": " + e.Message(),
+                std::current_exception());
         }
         call_on_root_asset_modified(object, entry.path);
         add_asset_object(entry.path, TheGame::reflection::get_topmost_base_type(type), object);
     });
     Ptr<AssetDependencyCacheData> dependencies = get<AssetDependencyCacheData>("dependencies");
     dependencies->set_in_cache();
-    remove_asset_object_silently(AssetId_s("dependencies", TheGame::type_info_of<AssetDependencyCacheData>()));
+    remove_asset_object_silently(
+        AssetId_s("dependencies", TheGame::type_info_of<AssetDependencyCacheData>()));
     if (s.hooks.full_garbage_collection) s.hooks.full_garbage_collection();
     s.textureBigFileArray.clear();
     const size_t packs = s.textureDataNames.size();
     for (size_t i = 0; i < packs; ++i) {
-        if (i >= s.textureTableNames.size()) throw IndexOutOfRangeException("No index file for texture pack " + String(std::to_string(i)));
-        s.textureBigFileArray.push_back(make<TextureBigFile>(s.dataFolder + "/" + s.textureTableNames[i],
-                                                             s.dataFolder + "/" + s.textureDataNames[i],
-                                                             s.textureDataOpenAttempts, s.streaming.pollMilliseconds));
+        if (i >= s.textureTableNames.size())
+            throw IndexOutOfRangeException("No index file for texture pack " + String(std::to_string(i)));
+        s.textureBigFileArray.push_back(make<TextureBigFile>(
+            s.dataFolder + "/" + s.textureTableNames[i], s.dataFolder + "/" + s.textureDataNames[i],
+            s.textureDataOpenAttempts, s.streaming.pollMilliseconds));
     }
 }
 
@@ -198,7 +289,9 @@ void reset_for_tests() {
 
 // --- the store ---
 
-uint32_t get_assetByIdVersion() { return state().assetByIdVersion.load(); }
+uint32_t get_assetByIdVersion() {
+    return state().assetByIdVersion.load();
+}
 
 bool try_get_asset_object(const AssetId_s& id, Object& out) {
     State& s = state();
@@ -222,7 +315,9 @@ bool contains_asset(const AssetId_s& id) {
     return s.assetById.count(id) != 0;
 }
 
-bool asset_exists(const String& path, const TypeInfo* type) { return contains_asset(AssetId_s(path, type)); }
+bool asset_exists(const String& path, const TypeInfo* type) {
+    return contains_asset(AssetId_s(path, type));
+}
 
 void add_asset_object(const String& path, const TypeInfo* type, const Object& object) {
     State& s = state();
@@ -337,8 +432,12 @@ Ptr<AssetLoadingState> get_loading_state(const AssetId_s& id) {
     return slot;
 }
 
-bool is_xna_type(const TypeInfo* type) { return type == texture_type() || type == shader_type(); }
-bool is_compressed(const TypeInfo* type) { return type != shader_type(); }
+bool is_xna_type(const TypeInfo* type) {
+    return type == texture_type() || type == shader_type();
+}
+bool is_compressed(const TypeInfo* type) {
+    return type != shader_type();
+}
 
 String get_binary_file_name(const String& path, const TypeInfo* type) {
     if (type == texture_type()) return path + ".ktex";
@@ -358,7 +457,8 @@ std::vector<uint8_t> new_asset_stream(const String& path, const TypeInfo* type) 
         return data_file::inflate_raw(std::span<const uint8_t>(stored->data(), static_cast<size_t>(length)));
     }
     const String file = find_binary_file_path(path, type);
-    if (file.IsNull()) throw FileNotFoundException("Asset Stream not found " + path + " of type " + type_simple_name(type));
+    if (file.IsNull())
+        throw FileNotFoundException("Asset Stream not found " + path + " of type " + type_simple_name(type));
     return data_file::read_file_bytes(file);
 }
 
@@ -373,7 +473,8 @@ Object xna_load_asset(const AssetId_s& id, const std::vector<uint8_t>* content) 
         state().totalTextureMemory.fetch_add(proxy->width * proxy->height * 4);
         return Object::box(proxy);
     }
-    if (id.type == shader_type()) return Object::box(make<ShaderProxy>(id.assetPath, std::span<const uint8_t>(*content)));
+    if (id.type == shader_type())
+        return Object::box(make<ShaderProxy>(id.assetPath, std::span<const uint8_t>(*content)));
     throw InvalidOperationException();
 }
 
@@ -494,10 +595,18 @@ void set_dependency_array(const String& path, const TypeInfo*, std::vector<Asset
 
 // --- memory accounting ---
 
-int32_t get_TotalTextureMemory() { return state().totalTextureMemory.load(); }
-int32_t get_TextureLoadingUsedMemory() { return state().textureLoadingUsedMemory.load(); }
-int32_t get_TextureLoadingUsedMo() { return state().textureLoadingUsedMemory.load() / 1048576; }
-int64_t get_IntermediateTextureStreamsMemory() { return 0; }
+int32_t get_TotalTextureMemory() {
+    return state().totalTextureMemory.load();
+}
+int32_t get_TextureLoadingUsedMemory() {
+    return state().textureLoadingUsedMemory.load();
+}
+int32_t get_TextureLoadingUsedMo() {
+    return state().textureLoadingUsedMemory.load() / 1048576;
+}
+int64_t get_IntermediateTextureStreamsMemory() {
+    return 0;
+}
 
 String format_memory(int64_t bytes) {
     const int64_t mb = bytes / 1000000;
@@ -516,7 +625,8 @@ String get_memory_trace() {
     const struct mallinfo2 mi = mallinfo2();
     const int64_t managed = static_cast<int64_t>(mi.uordblks);
     const int64_t textures = get_TotalTextureMemory();
-    const int64_t sound = state().hooks.sound_engine_total_memory ? state().hooks.sound_engine_total_memory() : 0;
+    const int64_t sound =
+        state().hooks.sound_engine_total_memory ? state().hooks.sound_engine_total_memory() : 0;
     const int64_t untracked = total - managed - textures - sound;
     std::string out;
     auto line = [&](const char* label, int64_t v) { out += label + format_memory(v).str() + "\n"; };
@@ -569,8 +679,9 @@ std::vector<TextureAsset> get_loaded_texture_list() {
         if (cut == std::string::npos || !spriteType) continue;
         row.sprite = try_get_asset_in_cache(String(row.path.str().substr(0, cut)), spriteType);
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TextureAsset& a, const TextureAsset& b) { return culture_less(a.path, b.path); });
+    std::stable_sort(rows.begin(), rows.end(), [](const TextureAsset& a, const TextureAsset& b) {
+        return culture_less(a.path, b.path);
+    });
     return rows;
 }
 

@@ -78,8 +78,8 @@ struct TextureAsset {
 // Sizes of the streaming pipeline of one loading run.
 struct StreamingSettings {
     int32_t buffersPerPool = 12;
-    int32_t compressedBufferSize = 6'000'000;    // textureToDecompressByteArraySize
-    int32_t inflatedBufferSize = 38'000'000;     // textureToPushToGPUByteArraySize
+    int32_t compressedBufferSize = 6'000'000;  // textureToDecompressByteArraySize
+    int32_t inflatedBufferSize = 38'000'000;   // textureToPushToGPUByteArraySize
     int32_t uploadBudgetMilliseconds = 32;
     int32_t pollMilliseconds = 10;
 };
@@ -160,8 +160,9 @@ Ptr<T> get(const String& path) {
     Object o = get_object(type, path);
     if (!o) return nullptr;
     Ptr<T> typed = o.as<T>();
-    if (!typed) throw InvalidCastException("Unable to cast object of type '" + o.runtime_type()->full_name +
-                                           "' to type '" + type->full_name + "'.");
+    if (!typed)
+        throw InvalidCastException("Unable to cast object of type '" + o.runtime_type()->full_name +
+                                   "' to type '" + type->full_name + "'.");
     return typed;
 }
 
@@ -170,8 +171,9 @@ Ptr<T> try_get_asset_in_cache(const String& path) {
     Object o = try_get_asset_in_cache(path, TheGame::type_info_of<T>());
     if (!o) return nullptr;
     Ptr<T> typed = o.as<T>();
-    if (!typed) throw InvalidCastException("Unable to cast object of type '" + o.runtime_type()->full_name +
-                                           "' to type '" + TheGame::type_info_of<T>()->full_name + "'.");
+    if (!typed)
+        throw InvalidCastException("Unable to cast object of type '" + o.runtime_type()->full_name +
+                                   "' to type '" + TheGame::type_info_of<T>()->full_name + "'.");
     return typed;
 }
 

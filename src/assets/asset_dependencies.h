@@ -34,7 +34,8 @@ public:
 template <>
 struct RecordTraits<AssetDependencyCacheData::StringAssetId_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
-    static constexpr const char* full_name = "StoneFinchGames.CommonLib.AssetDependencyCacheData+StringAssetId_s";
+    static constexpr const char* full_name =
+        "StoneFinchGames.CommonLib.AssetDependencyCacheData+StringAssetId_s";
     static constexpr auto members =
         std::make_tuple(field(1, "assetPath", &AssetDependencyCacheData::StringAssetId_s::assetPath),
                         field(2, "typeName", &AssetDependencyCacheData::StringAssetId_s::typeName));
@@ -42,10 +43,11 @@ struct RecordTraits<AssetDependencyCacheData::StringAssetId_s> : RecordDefaults 
 template <>
 struct RecordTraits<AssetDependencyCacheData::Dependencies_s> : RecordDefaults {
     static constexpr bool is_value_type = true;
-    static constexpr const char* full_name = "StoneFinchGames.CommonLib.AssetDependencyCacheData+Dependencies_s";
-    static constexpr auto members =
-        std::make_tuple(field(1, "assetId", &AssetDependencyCacheData::Dependencies_s::assetId),
-                        field(2, "dependencyArray", &AssetDependencyCacheData::Dependencies_s::dependencyArray));
+    static constexpr const char* full_name =
+        "StoneFinchGames.CommonLib.AssetDependencyCacheData+Dependencies_s";
+    static constexpr auto members = std::make_tuple(
+        field(1, "assetId", &AssetDependencyCacheData::Dependencies_s::assetId),
+        field(2, "dependencyArray", &AssetDependencyCacheData::Dependencies_s::dependencyArray));
 };
 template <>
 struct RecordTraits<AssetDependencyCacheData> : RecordDefaults {

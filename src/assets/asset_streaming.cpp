@@ -23,7 +23,9 @@ std::atomic<bool> canLoadMoreThanOneTexturePerFrame{false};
 
 namespace {
 
-String mo_text() { return String(std::to_string(state().textureLoadingUsedMemory.load() / 1048576)); }
+String mo_text() {
+    return String(std::to_string(state().textureLoadingUsedMemory.load() / 1048576));
+}
 
 Buffer take_from_bag(ConcurrentQueue<Buffer>& bag) {
     Buffer b;
@@ -31,7 +33,9 @@ Buffer take_from_bag(ConcurrentQueue<Buffer>& bag) {
     return b;
 }
 
-bool thread_alive(const Ptr<Thread>& t) { return t && t->IsAlive(); }
+bool thread_alive(const Ptr<Thread>& t) {
+    return t && t->IsAlive();
+}
 
 Ptr<Thread> current_loading_thread() {
     std::lock_guard<std::mutex> g(state().loadingThreadLock);
@@ -48,7 +52,8 @@ void decompress_thread_method() {
             continue;
         }
         Ptr<AssetLoadingState> ls = get_loading_state(AssetId_s(item.assetPath, texture_type()));
-        s.debugLoadingConsoleMessages.push("TEX Decompress    : " + item.assetPath + " - " + mo_text() + " Mo");
+        s.debugLoadingConsoleMessages.push("TEX Decompress    : " + item.assetPath + " - " + mo_text() +
+                                           " Mo");
         const int32_t compressedLength = item.length;
         Buffer out = take_from_bag(s.textureToPushToGPUByteArrayBag);
         size_t written = 0;
@@ -81,8 +86,9 @@ void loading_thread_body(const std::vector<AssetId_s>& ids) {
     unload_assets_not_in_use();
 
     s.textureReadFinished = false;
-    Ptr<Thread> inflaters[2] = {utils::start_thread(decompress_thread_method, "texture decompression thread 0"),
-                                utils::start_thread(decompress_thread_method, "texture decompression thread 1")};
+    Ptr<Thread> inflaters[2] = {
+        utils::start_thread(decompress_thread_method, "texture decompression thread 0"),
+        utils::start_thread(decompress_thread_method, "texture decompression thread 1")};
     {
         std::lock_guard<std::mutex> g(s.texturePathLoadingListLock);
         std::stable_sort(s.texturePathLoadingList.begin(), s.texturePathLoadingList.end(),
@@ -140,8 +146,10 @@ Buffer read_texture_data_from_bigfile(Buffer buffer, const String& path, bool ac
 int32_t texture_path_compare(const String& a, const String& b) {
     int32_t packA = 0, packB = 0;
     LengthAndPos_s ea, eb;
-    if (!find_texture(a, packA, ea)) throw KeyNotFoundException("Could not find texture " + a + " in any textures bigfile.");
-    if (!find_texture(b, packB, eb)) throw KeyNotFoundException("Could not find texture " + b + " in any textures bigfile.");
+    if (!find_texture(a, packA, ea))
+        throw KeyNotFoundException("Could not find texture " + a + " in any textures bigfile.");
+    if (!find_texture(b, packB, eb))
+        throw KeyNotFoundException("Could not find texture " + b + " in any textures bigfile.");
     if (packA != packB) return packA < packB ? -1 : 1;
     if (ea.position != eb.position) return ea.position < eb.position ? -1 : 1;
     return 0;
@@ -161,12 +169,14 @@ void start_background_loading(const std::vector<AssetId_s>& ids) {
     }
     s.textureLoadingUsedMemory = 0;
     std::lock_guard<std::mutex> g(s.loadingThreadLock);
-    s.loadingThread = utils::start_resident_thread([ids] { loading_thread_body(ids); }, "main assets loading");
+    s.loadingThread =
+        utils::start_resident_thread([ids] { loading_thread_body(ids); }, "main assets loading");
 }
 
 void rec_load_dependencies(VisitedSet& visited, const String& path, const TypeInfo* type) {
     State& s = state();
-    if (!utils::is_main_thread() && (s.abordBackgroundLoading || utils::ResidentThreadsShouldTerminate())) return;
+    if (!utils::is_main_thread() && (s.abordBackgroundLoading || utils::ResidentThreadsShouldTerminate()))
+        return;
     const AssetId_s id(path, type);
     if (!visited.insert(id).second) return;
     if (type == sound_bank_type()) {
@@ -230,14 +240,16 @@ void update_on_main_thread(bool) {
         TextureToPushOnGpu_s item;
         if (!s.textureToPushOnGpuQueue.try_pop(item)) {
             if (first && canLoadMoreThanOneTexturePerFrame) {
-                s.debugLoadingConsoleMessages.push("MAIN THREAD LOADING: Did not get texture to push to GPU.");
+                s.debugLoadingConsoleMessages.push(
+                    "MAIN THREAD LOADING: Did not get texture to push to GPU.");
                 sleep_poll();
                 s.framesWithoutPushingATextureToGPU.fetch_add(1);
             }
             return;
         }
         if (item.assetPath.IsNull() || !item.buffer)
-            throw InvalidOperationException("Got an invalid TextureToPushOnGpu_s " + String(item.assetPath.str()) + " " +
+            throw InvalidOperationException("Got an invalid TextureToPushOnGpu_s " +
+                                            String(item.assetPath.str()) + " " +
                                             String(item.buffer ? "data" : ""));
         first = false;
         const AssetId_s id(item.assetPath, texture_type());
@@ -262,7 +274,8 @@ void update_on_main_thread(bool) {
         s.framesWithoutPushingATextureToGPU = 0;
         if (!canLoadMoreThanOneTexturePerFrame) return;
         const auto elapsed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         if (elapsed > s.streaming.uploadBudgetMilliseconds) return;
     }
 }
@@ -298,7 +311,9 @@ void abord_background_loading_and_active_wait() {
     s.abordBackgroundLoading = false;
 }
 
-bool get_IsLoading() { return current_loading_thread() != nullptr || !state().textureToPushOnGpuQueue.empty(); }
+bool get_IsLoading() {
+    return current_loading_thread() != nullptr || !state().textureToPushOnGpuQueue.empty();
+}
 
 void shutdown() {
     State& s = state();
@@ -311,9 +326,12 @@ void shutdown() {
 }
 
 LoadingTracking_s get_loadingTracking() {
-    return LoadingTracking_s{state().framesWithoutPushingATextureToGPU.load(), state().mainThreadLockLoadingState.load()};
+    return LoadingTracking_s{state().framesWithoutPushingATextureToGPU.load(),
+                             state().mainThreadLockLoadingState.load()};
 }
 
-std::vector<String> get_debugLoadingConsoleMessages() { return state().debugLoadingConsoleMessages.snapshot(); }
+std::vector<String> get_debugLoadingConsoleMessages() {
+    return state().debugLoadingConsoleMessages.snapshot();
+}
 
 }  // namespace StoneFinchGames::CommonLib::asset_cache

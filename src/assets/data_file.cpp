@@ -15,7 +15,9 @@ namespace StoneFinchGames::CommonLib::data_file {
 namespace {
 constexpr size_t chunk_size = 64 * 1024;
 
-String num(int64_t v) { return String(std::to_string(v)); }
+String num(int64_t v) {
+    return String(std::to_string(v));
+}
 }  // namespace
 
 // --- writing forms ---
@@ -84,7 +86,8 @@ std::vector<uint8_t> inflate_raw(std::span<const uint8_t> data, size_t limit) {
         }
         if (limit && out.size() > limit) {
             inflateEnd(&z);
-            throw DataFileException("The inflated data exceeds " + num(static_cast<int64_t>(limit)) + " bytes");
+            throw DataFileException("The inflated data exceeds " + num(static_cast<int64_t>(limit)) +
+                                    " bytes");
         }
     }
     inflateEnd(&z);
@@ -149,12 +152,15 @@ size_t ByteReader::read_some(uint8_t* out, size_t n) {
     return done;
 }
 
-bool ByteReader::at_end() { return begin_ == end_ && !refill(); }
+bool ByteReader::at_end() {
+    return begin_ == end_ && !refill();
+}
 
 int32_t ByteReader::read_int32() {
     uint8_t b[4];
     if (read_some(b, 4) != 4) throw EndOfStreamException("Unable to read beyond the end of the stream.");
-    return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    return static_cast<int32_t>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 |
+                                uint32_t(b[3]) << 24);
 }
 
 int64_t ByteReader::read_int64() {
@@ -170,7 +176,8 @@ uint32_t ByteReader::read_7bit_count() {
     for (int i = 0; i < 5; ++i) {
         uint8_t b;
         if (read_some(&b, 1) != 1) throw EndOfStreamException("Unable to read beyond the end of the stream.");
-        if (i == 4 && b > 0x0F) throw FormatException("Too many bytes in what should have been a 7-bit encoded integer.");
+        if (i == 4 && b > 0x0F)
+            throw FormatException("Too many bytes in what should have been a 7-bit encoded integer.");
         value |= uint32_t(b & 0x7F) << (7 * i);
         if (!(b & 0x80)) return value;
     }
@@ -183,7 +190,8 @@ String ByteReader::read_text() {
     if (bytes % 2 != 0 || bytes > max_text_bytes)
         throw FormatException("Invalid text length " + num(bytes) + " at byte " + num(position_));
     std::vector<uint8_t> raw(bytes);
-    if (read_some(raw.data(), bytes) != bytes) throw EndOfStreamException("Unable to read beyond the end of the stream.");
+    if (read_some(raw.data(), bytes) != bytes)
+        throw EndOfStreamException("Unable to read beyond the end of the stream.");
     std::u16string units(bytes / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(raw[2 * i] | (raw[2 * i + 1] << 8));
@@ -212,9 +220,11 @@ public:
         z_.avail_out = static_cast<uInt>(n);
         while (z_.avail_out > 0) {
             if (z_.avail_in == 0) {
-                file_.read(reinterpret_cast<char*>(input_.data()), static_cast<std::streamsize>(input_.size()));
+                file_.read(reinterpret_cast<char*>(input_.data()),
+                           static_cast<std::streamsize>(input_.size()));
                 const auto got = static_cast<size_t>(file_.gcount());
-                if (got == 0) break;  // the stream ends without its final block: what came out is all there is
+                if (got == 0)
+                    break;  // the stream ends without its final block: what came out is all there is
                 z_.next_in = input_.data();
                 z_.avail_in = static_cast<uInt>(got);
             }
@@ -259,7 +269,8 @@ void read_data_file(const String& filePath,
     try {
         count = reader.read_int32();
     } catch (const Exception& e) {
-        throw DataFileException("Could not read the data file " + filePath + ": record count: " + e.Message());
+        throw DataFileException("Could not read the data file " + filePath +
+                                ": record count: " + e.Message());
     }
     RecordEntry entry;
     for (int32_t i = 0; i < count; ++i) {
@@ -299,7 +310,8 @@ void read_data_file(const String& filePath,
 std::vector<uint8_t> serialize_record(const Object& record) {
     if (!record) throw ArgumentNullException("record");
     const TypeInfo* root = TheGame::reflection::get_topmost_base_type(record.runtime_type());
-    if (!root || !root->write) throw InvalidOperationException("Not a record type: " + record.runtime_type()->full_name);
+    if (!root || !root->write)
+        throw InvalidOperationException("Not a record type: " + record.runtime_type()->full_name);
     TheGame::wire::ProtoWriter w;
     root->write(record, w);
     return w.take();
@@ -308,7 +320,8 @@ std::vector<uint8_t> serialize_record(const Object& record) {
 Object deserialize_record(const TypeInfo* type, std::span<const uint8_t> payload) {
     const TypeInfo* root = TheGame::reflection::get_topmost_base_type(type);
     if (!root || !root->read)
-        throw InvalidOperationException("Type is not expected, and no contract can be inferred: " + type->full_name);
+        throw InvalidOperationException("Type is not expected, and no contract can be inferred: " +
+                                        type->full_name);
     TheGame::wire::ProtoReader reader(payload);
     Object start;
     if (type != root) {
@@ -323,7 +336,8 @@ Object deserialize_record(const TypeInfo* type, std::span<const uint8_t> payload
 
 void DataFileWriter::add(const String& path, const Object& record) {
     const TypeInfo* t = record.runtime_type();
-    add_raw(TheGame::reflection::get_full_name_without_namespace(t, true, false), path, serialize_record(record));
+    add_raw(TheGame::reflection::get_full_name_without_namespace(t, true, false), path,
+            serialize_record(record));
 }
 
 void DataFileWriter::add_raw(const String& typeName, const String& path, std::vector<uint8_t> payload) {

@@ -80,7 +80,8 @@ struct RecordEntry {
 
 // Reads the records of a packed data file in order and hands each to `on_record`. Every error names the
 // file, the record index and the path when it is known.
-void read_data_file(const String& filePath, const std::function<void(int32_t index, RecordEntry& entry)>& on_record);
+void read_data_file(const String& filePath,
+                    const std::function<void(int32_t index, RecordEntry& entry)>& on_record);
 int32_t read_record_count(const String& filePath);
 
 // Builds a packed data file from records made in code.

@@ -2,6 +2,7 @@
 
 #include "assets/texture_container.h"
 #include "model/binary_serialization.h"
+#include "model/record_model.h"
 
 namespace StoneFinchGames::CommonLib::sample_data {
 
@@ -23,12 +24,13 @@ std::vector<uint8_t> alpha_gradient_texture(int32_t width, int32_t height) {
     std::vector<uint8_t> px(static_cast<size_t>(width) * height);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            px[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(width > 1 ? x * 255 / (width - 1) : 255);
+            px[static_cast<size_t>(y) * width + x] =
+                static_cast<uint8_t>(width > 1 ? x * 255 / (width - 1) : 255);
     return texture_container::encode(PlatformStrict::SurfaceFormat::Alpha8, width, height, px);
 }
 
-size_t write_folder(const String& folder, data_file::DataFileWriter records, const AssetDependencyCacheData& dependencies,
-                    const TexturePackWriter& pack) {
+size_t write_folder(const String& folder, data_file::DataFileWriter records,
+                    const AssetDependencyCacheData& dependencies, const TexturePackWriter& pack) {
     auto deps = make<AssetDependencyCacheData>();
     deps->dependencyList = dependencies.dependencyList;
     records.add("dependencies", TheGame::Object::box(deps));

@@ -17,8 +17,8 @@ std::vector<uint8_t> alpha_gradient_texture(int32_t width, int32_t height);
 
 // Writes "bigfile" (the records of `records` and `dependencies`) and the pack into `folder`, which must
 // exist. Returns the number of records written, the dependency record included.
-size_t write_folder(const String& folder, data_file::DataFileWriter records, const AssetDependencyCacheData& dependencies,
-                    const TexturePackWriter& pack);
+size_t write_folder(const String& folder, data_file::DataFileWriter records,
+                    const AssetDependencyCacheData& dependencies, const TexturePackWriter& pack);
 
 // The project's own sample set: two textures ("sample/checker", "sample/gradient") and the dependency
 // record naming them under "sample/root".

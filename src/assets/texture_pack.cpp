@@ -23,12 +23,13 @@ TextureBigFile::TextureBigFile(const String& indexPath, const String& dataPath, 
             entry.position = reader.read_int64();
             entry.length = reader.read_int32();
         } catch (const Exception& e) {
-            throw data_file::DataFileException("Could not read the texture index " + indexPath + " at entry " +
-                                               String(std::to_string(lengthAndPosByAssetPath.size())) + ": " +
-                                               e.Message());
+            throw data_file::DataFileException(
+                "Could not read the texture index " + indexPath + " at entry " +
+                String(std::to_string(lengthAndPosByAssetPath.size())) + ": " + e.Message());
         }
         if (entry.position < 0 || entry.length < 0)
-            throw data_file::DataFileException("Invalid entry for " + path + " in the texture index " + indexPath);
+            throw data_file::DataFileException("Invalid entry for " + path + " in the texture index " +
+                                               indexPath);
         if (!lengthAndPosByAssetPath.emplace(path.str(), entry).second)
             throw ArgumentException("An item with the same key has already been added. Key: " + path);
     }
@@ -38,8 +39,9 @@ TextureBigFile::TextureBigFile(const String& indexPath, const String& dataPath, 
         stream_.open(dataPath.str(), std::ios::binary);
         if (stream_.is_open()) break;
         stream_.clear();
-        const String reason = std::filesystem::exists(dataPath.str()) ? String("The file cannot be read.")
-                                                                         : "Could not find file '" + dataPath + "'.";
+        const String reason = std::filesystem::exists(dataPath.str())
+                                  ? String("The file cannot be read.")
+                                  : "Could not find file '" + dataPath + "'.";
         utils::log_write_line("IO", "Error opening " + dataPath + ":\n" + reason + "\nRetrying ...",
                               LogImportanceEnum::error);
         if (attempt >= attempts)
@@ -49,7 +51,9 @@ TextureBigFile::TextureBigFile(const String& indexPath, const String& dataPath, 
     }
 }
 
-TextureBigFile::~TextureBigFile() { close(); }
+TextureBigFile::~TextureBigFile() {
+    close();
+}
 
 bool TextureBigFile::try_get_length_and_pos(const String& path, LengthAndPos_s& out) const {
     auto it = lengthAndPosByAssetPath.find(path.str());
@@ -63,8 +67,9 @@ void TextureBigFile::read(const LengthAndPos_s& entry, uint8_t* buffer, size_t c
     std::lock_guard<std::mutex> lock(streamLock_);
     if (before_read) before_read();
     if (static_cast<size_t>(entry.length) > capacity)
-        throw ArgumentException("The buffer of " + String(std::to_string(capacity)) + " bytes is too small for " +
-                                path + " (" + String(std::to_string(entry.length)) + " bytes)");
+        throw ArgumentException("The buffer of " + String(std::to_string(capacity)) +
+                                " bytes is too small for " + path + " (" +
+                                String(std::to_string(entry.length)) + " bytes)");
     if (!stream_.is_open()) throw InvalidOperationException("Cannot access a closed file.");
     stream_.clear();
     stream_.seekg(entry.position);
@@ -80,7 +85,8 @@ void TextureBigFile::close() {
 
 void TexturePackWriter::add(const String& path, const std::vector<uint8_t>& content, int level) {
     for (const Entry& e : entries_)
-        if (e.path == path) throw ArgumentException("An item with the same key has already been added. Key: " + path);
+        if (e.path == path)
+            throw ArgumentException("An item with the same key has already been added. Key: " + path);
     const std::vector<uint8_t> packed = data_file::deflate_raw(content, level);
     entries_.push_back(Entry{path, static_cast<int64_t>(data_.size()), static_cast<int32_t>(packed.size())});
     data_.insert(data_.end(), packed.begin(), packed.end());

@@ -24,7 +24,8 @@ public:
     // Reads the index and opens the data file. An index that is missing, cut short or names a path
     // twice fails; a data file that cannot be opened is tried again every `retryMilliseconds`, logged as
     // an error each time, and after `attempts` tries opening fails with an IOException naming the file.
-    TextureBigFile(const String& indexPath, const String& dataPath, int32_t attempts, int32_t retryMilliseconds);
+    TextureBigFile(const String& indexPath, const String& dataPath, int32_t attempts,
+                   int32_t retryMilliseconds);
     ~TextureBigFile();
     TextureBigFile(const TextureBigFile&) = delete;
     TextureBigFile& operator=(const TextureBigFile&) = delete;

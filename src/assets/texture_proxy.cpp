@@ -25,11 +25,15 @@ PlatformStrict::GraphicsDevice& device_for(const String& path) {
 int64_t texture_ram_bytes(TextureRamFormat format, int32_t width, int32_t height) {
     const int64_t pixels = int64_t(width) * height;
     switch (format) {
-        case TextureRamFormat::Alpha8: return pixels;
-        case TextureRamFormat::Dxt1: return pixels / 2;
+        case TextureRamFormat::Alpha8:
+            return pixels;
+        case TextureRamFormat::Dxt1:
+            return pixels / 2;
         case TextureRamFormat::Dxt3:
-        case TextureRamFormat::Dxt5: return pixels;
-        default: return pixels * 4;
+        case TextureRamFormat::Dxt5:
+            return pixels;
+        default:
+            return pixels * 4;
     }
 }
 
@@ -51,7 +55,9 @@ const Ptr<PlatformStrict::Texture2D>& TextureProxy::get_XnaTexture() const {
     throw InvalidOperationException("Trying to access an uninitialized TextureProxy.");
 }
 
-IntRect_s TextureProxy::get_Bounds() const { return IntRect_s(0, 0, width, height); }
+IntRect_s TextureProxy::get_Bounds() const {
+    return IntRect_s(0, 0, width, height);
+}
 
 int64_t TextureProxy::get_RamBytes() const {
     const bool alpha = texture && texture->Format() == PlatformStrict::SurfaceFormat::Alpha8;
@@ -72,8 +78,12 @@ ShaderProxy::ShaderProxy(const String& path, std::span<const uint8_t> content) {
 
 ShaderProxy::~ShaderProxy() = default;
 
-int32_t ShaderProxy::get_CurrentTechnique() const { return effect->CurrentTechnique(); }
-void ShaderProxy::set_CurrentTechnique(int32_t index) { effect->set_CurrentTechnique(index); }
+int32_t ShaderProxy::get_CurrentTechnique() const {
+    return effect->CurrentTechnique();
+}
+void ShaderProxy::set_CurrentTechnique(int32_t index) {
+    effect->set_CurrentTechnique(index);
+}
 const std::vector<PlatformStrict::EffectTechnique>& ShaderProxy::get_Techniques() const {
     return effect->Techniques();
 }

@@ -2,5 +2,5 @@
 
 #include "model/record_model.h"
 
-KELVARN_REGISTER_TYPES(StoneFinchGames::CommonLib::VideoSubTitle::RegionEnum, StoneFinchGames::CommonLib::VideoSubTitle,
-                       StoneFinchGames::CommonLib::VideoData)
+KELVARN_REGISTER_TYPES(StoneFinchGames::CommonLib::VideoSubTitle::RegionEnum,
+                       StoneFinchGames::CommonLib::VideoSubTitle, StoneFinchGames::CommonLib::VideoData)

@@ -43,9 +43,9 @@ struct RecordTraits<VideoSubTitle> : RecordDefaults {
 template <>
 struct RecordTraits<VideoData> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.VideoData";
-    static constexpr auto members = std::make_tuple(field(1, "videoName", &VideoData::videoName),
-                                                    field(2, "duration", &VideoData::duration),
-                                                    field(3, "subList", &VideoData::subList));
+    static constexpr auto members =
+        std::make_tuple(field(1, "videoName", &VideoData::videoName),
+                        field(2, "duration", &VideoData::duration), field(3, "subList", &VideoData::subList));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -41,7 +41,7 @@ TEST_F(AssetStoreTest, InitStoresEveryRecordUnderItsTopmostBaseAndDropsTheDepend
     AssetDependencyCacheData::Dependencies_s d;
     d.assetId = sid("creatures/red", "TestDragon");
     d.dependencyArray = List<AssetDependencyCacheData::StringAssetId_s>{sid("tex/red", "TextureProxy"),
-                                                                       sid("creatures/old", "TestWyrm")};
+                                                                        sid("creatures/old", "TestWyrm")};
     deps->dependencyList.Add(d);
     write_data(w, deps);
 
@@ -112,7 +112,8 @@ TEST_F(AssetStoreTest, StartUpErrorsCarryTheSystemsMessages) {
         EXPECT_EQ(message_of([] { asset_cache::init(); }), c.expect);
     }
     asset_cache::set_data_folder(path("missing"));
-    EXPECT_EQ(message_of([] { asset_cache::init(); }), "Could not find data folder: " + path("missing").str());
+    EXPECT_EQ(message_of([] { asset_cache::init(); }),
+              "Could not find data folder: " + path("missing").str());
 }
 
 TEST_F(AssetStoreTest, ARecordThatDoesNotDecodeNamesFileRecordAndPath) {
@@ -131,7 +132,8 @@ TEST_F(AssetStoreTest, MissesAndBlankPathsFailForRecordsButNotForLookups) {
     asset_cache::init();
     EXPECT_EQ(message_of([] { asset_cache::get<TestCreature>("creatures/none"); }),
               "Should not try to load creatures/none: TestCreature");
-    EXPECT_EQ(message_of([] { asset_cache::get<TestCreature>(""); }), "Trying to access null asset of type : TestCreature");
+    EXPECT_EQ(message_of([] { asset_cache::get<TestCreature>(""); }),
+              "Trying to access null asset of type : TestCreature");
     EXPECT_EQ(message_of([] { asset_cache::get<TestCreature>(String()); }),
               "Trying to access null asset of type : TestCreature");
     EXPECT_EQ(asset_cache::try_get_asset_in_cache("  ", type_info_of<TestCreature>()).IsNull(), true);
@@ -143,10 +145,12 @@ TEST_F(AssetStoreTest, AddAndRemoveMoveTheVersionAndResetTheLoadingState) {
     const uint32_t v0 = asset_cache::get_assetByIdVersion();
     asset_cache::add_asset_object("items/a", type_info_of<TestItem>(), Object::box(make<TestItem>()));
     EXPECT_EQ(asset_cache::get_assetByIdVersion(), v0 + 1);
-    EXPECT_THROW(asset_cache::add_asset_object("items/a", type_info_of<TestItem>(), Object::box(make<TestItem>())),
-                 ArgumentException);
+    EXPECT_THROW(
+        asset_cache::add_asset_object("items/a", type_info_of<TestItem>(), Object::box(make<TestItem>())),
+        ArgumentException);
     EXPECT_EQ(asset_cache::get_assetByIdVersion(), v0 + 1);
-    asset_cache::get_loading_state(AssetId_s("items/a", type_info_of<TestItem>()))->state = AssetLoadingStateEnum::loaded;
+    asset_cache::get_loading_state(AssetId_s("items/a", type_info_of<TestItem>()))->state =
+        AssetLoadingStateEnum::loaded;
     asset_cache::remove_asset_object("items/a", type_info_of<TestItem>());
     EXPECT_EQ(asset_cache::get_assetByIdVersion(), v0 + 2);
     EXPECT_EQ(asset_cache::get_loading_state(AssetId_s("items/a", type_info_of<TestItem>()))->get(),
@@ -206,7 +210,8 @@ class SampleDataTest : public AssetCacheTest {};
 TEST_F(SampleDataTest, TheWrittenSampleFolderLoadsItsDependenciesAndTextures) {
     EXPECT_EQ(sample_data::write_sample_folder(String(root_.string())), 1u);
     asset_cache::init();
-    const auto* deps = asset_cache::get_dependency_array("sample/root", type_info_of<AssetDependencyCacheData>());
+    const auto* deps =
+        asset_cache::get_dependency_array("sample/root", type_info_of<AssetDependencyCacheData>());
     ASSERT_NE(deps, nullptr);
     ASSERT_EQ(deps->size(), 2u);
     auto checker = asset_cache::get<TextureProxy>("sample/checker");

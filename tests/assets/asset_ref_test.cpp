@@ -104,7 +104,7 @@ TEST_F(AssetRefTest, NamesDefaultsAndSafeGet) {
     EXPECT_TRUE(AssetRef_s<TestItem>("x").Equals(AssetRef_s<TestItem>("x")));
     EXPECT_TRUE(AssetRef_s<TestItem>().Equals(AssetRef_s<TestItem>("")));
     EXPECT_FALSE(AssetRef_s<TestItem>("x").Equals(AssetRef_s<TestItem>("X")));
-    EXPECT_EQ(r.get_AssetId(), AssetId_s("gui/menus/main.screen", type_info_of<TestItem>()));
+    EXPECT_EQ(get_asset_id(r), AssetId_s("gui/menus/main.screen", type_info_of<TestItem>()));
 }
 
 TEST_F(AssetRefTest, RecordFormWritesThePathAlwaysAndReadsItBack) {
@@ -117,7 +117,8 @@ TEST_F(AssetRefTest, RecordFormWritesThePathAlwaysAndReadsItBack) {
 
     auto linked = make<TestItem>();
     linked->upgrade.set_Path("items/better");
-    auto back = data_file::deserialize_record(type_info_of<TestItem>(), data_file::serialize_record(Object::box(linked)))
+    auto back = data_file::deserialize_record(type_info_of<TestItem>(),
+                                              data_file::serialize_record(Object::box(linked)))
                     .as<TestItem>();
     EXPECT_EQ(back->upgrade.get_Path(), String("items/better"));
     EXPECT_EQ(back->upgrade.asset, nullptr);
@@ -126,14 +127,16 @@ TEST_F(AssetRefTest, RecordFormWritesThePathAlwaysAndReadsItBack) {
     auto inner = make<TestItem>();
     inner->price = 9;
     inlined->upgrade = AssetRefOrInline_s<TestItem>(inner);
-    back = data_file::deserialize_record(type_info_of<TestItem>(), data_file::serialize_record(Object::box(inlined)))
+    back = data_file::deserialize_record(type_info_of<TestItem>(),
+                                         data_file::serialize_record(Object::box(inlined)))
                .as<TestItem>();
     ASSERT_NE(back->upgrade.asset, nullptr);
     EXPECT_EQ(back->upgrade.asset->price, 9);
     EXPECT_EQ(back->upgrade.get_Value(), back->upgrade.asset) << "the inline object wins";
     EXPECT_TRUE(back->upgrade.get_HasValue());
 
-    auto nulled = data_file::deserialize_record(type_info_of<TestItem>(), data_file::serialize_record(Object::box(item)))
+    auto nulled = data_file::deserialize_record(type_info_of<TestItem>(),
+                                                data_file::serialize_record(Object::box(item)))
                       .as<TestItem>();
     EXPECT_EQ(nulled->upgrade.get_Path(), String(""));
     EXPECT_TRUE(nulled->upgrade.get_IsNull());
@@ -153,6 +156,43 @@ TEST_F(AssetRefTest, AReferenceInsideALoadedRecordResolvesThroughTheCache) {
     auto loaded = asset_cache::get<TestItem>("items/red");
     EXPECT_EQ(loaded->upgrade.get_Value()->price, 100);
     EXPECT_EQ(loaded->upgrade.get_Value(), asset_cache::get<TestItem>("items/gold"));
+}
+
+}  // namespace
+
+namespace {
+
+class AssetRefFamilyTest : public AssetCacheTest {};
+
+TEST_F(AssetRefFamilyTest, AReferenceToASubclassResolvesThroughTheFamilyRoot) {
+    auto wyrm = make<TestWyrm>();
+    auto dragonOnly = make<TestDragon>();
+    asset_cache::add_asset_object("c/wyrm", type_info_of<TestCreature>(), Object::box(wyrm));
+    asset_cache::add_asset_object("c/dragon", type_info_of<TestCreature>(), Object::box(dragonOnly));
+    AssetRef_s<TestDragon> asDragon(String("c/wyrm"));
+    AssetRef_s<TestWyrm> asWyrm(String("c/wyrm"));
+    AssetRef_s<TestCreature> asRoot(String("c/wyrm"));
+    EXPECT_EQ(asDragon.get(), wyrm);
+    EXPECT_EQ(asWyrm.get(), wyrm);
+    EXPECT_EQ(asRoot.get(), wyrm);
+    AssetRef_s<TestWyrm> wrong(String("c/dragon"));
+    EXPECT_THROW(wrong.get(), InvalidCastException);
+    EXPECT_TRUE(asDragon.safe_get(false) == nullptr) << "safe_get looks under the reference's own class only";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssetRefView, TheUntypedViewReadsAndWritesTheReference) {
+    AssetRef_s<TestItem> ref(String("items/a"));
+    AssetRefView<TestItem> view(ref);
+    const IAssetRef& untyped = view;
+    EXPECT_EQ(untyped.get_Path(), String("items/a"));
+    EXPECT_EQ(untyped.get_Type(), type_info_of<TestItem>());
+    EXPECT_EQ(untyped.get_AssetId(), AssetId_s("items/a", type_info_of<TestItem>()));
+    view.set_Path("items/b");
+    EXPECT_EQ(ref.get_Path(), String("items/b"));
 }
 
 }  // namespace

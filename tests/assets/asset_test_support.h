@@ -137,7 +137,8 @@ protected:
     void write_data(data_file::DataFileWriter& writer, const Ptr<AssetDependencyCacheData>& deps = nullptr) {
         writer.add("dependencies", TheGame::Object::box(deps ? deps : make<AssetDependencyCacheData>()));
         writer.write(path("bigfile"));
-        if (!fs::exists(root_ / "texture_table")) TexturePackWriter().write(path("texture_table"), path("textures"));
+        if (!fs::exists(root_ / "texture_table"))
+            TexturePackWriter().write(path("texture_table"), path("textures"));
     }
 
     fs::path root_;

@@ -29,7 +29,8 @@ TEST(DataFileText, PrefixIsTheUtf16ByteCountInSevenBitGroups) {
 }
 
 TEST(DataFileText, TextsRoundTripIncludingNonAscii) {
-    for (const char* s : {"", "dependencies", "gui/é/日本", "a/b/c_0123456789_0123456789_0123456789_0123456789_0123456789"}) {
+    for (const char* s :
+         {"", "dependencies", "gui/é/日本", "a/b/c_0123456789_0123456789_0123456789_0123456789_0123456789"}) {
         const std::vector<uint8_t> bytes = text_bytes(s);
         data_file::ByteReader reader{std::span<const uint8_t>(bytes)};
         EXPECT_EQ(reader.read_text(), String(s));
@@ -139,7 +140,8 @@ TEST_F(DataFileReadTest, DamagedCompressionAndAbsurdLengthsFailWithTheFileName) 
         data_file::read_data_file(path("bigfile"), [](int32_t, data_file::RecordEntry&) { FAIL(); });
         FAIL();
     } catch (const data_file::DataFileException& e) {
-        EXPECT_NE(std::string(e.what()).find("record 0 (path \"items/a\"): payload"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("record 0 (path \"items/a\"): payload"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -22,7 +22,8 @@ AssetDependencyCacheData::Dependencies_s needs(const char* owner, int from, int 
     AssetDependencyCacheData::Dependencies_s d;
     d.assetId = sid(owner, "TestItem");
     d.dependencyArray = List<AssetDependencyCacheData::StringAssetId_s>::New();
-    for (int i = from; i <= to; ++i) d.dependencyArray.Add(AssetDependencyCacheData::StringAssetId_s{String(tex(i)), "TextureProxy"});
+    for (int i = from; i <= to; ++i)
+        d.dependencyArray.Add(AssetDependencyCacheData::StringAssetId_s{String(tex(i)), "TextureProxy"});
     return d;
 }
 
@@ -214,7 +215,8 @@ TEST_F(ThreadsAssetStreamingTest, ShutdownDuringAStalledRunEndsEveryStreamingThr
     s.buffersPerPool = 2;
     asset_cache::set_streaming_settings(s);
     asset_cache::start_background_loading(roots);
-    ASSERT_TRUE(wait_until([&] { return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory; })) << dump();
+    ASSERT_TRUE(wait_until([&] { return state_of(25) == AssetLoadingStateEnum::textureDiskToMemory; }))
+        << dump();
     asset_cache::shutdown();
     for (const auto& t : utils::get_resident_threads()) EXPECT_FALSE(t->IsAlive()) << t->Name().str();
     EXPECT_LT(driver->count("CreateTexture"), 30u) << "the run stopped early";

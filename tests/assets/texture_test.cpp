@@ -94,7 +94,8 @@ TEST_F(TextureTest, RamEstimatesFollowTheFormat) {
 TEST_F(TextureTest, EmptyProxiesFailOnUseAndDisposeTwiceTripsTheAssert) {
     TextureProxy empty;
     EXPECT_EQ(message_of([&] { empty.get_XnaTexture(); }), "Trying to access an uninitialized TextureProxy.");
-    EXPECT_EQ(message_of([&] { empty.Dispose(); }), "Assert failed: Trying to Dispose a TextureProxy with a null texture.");
+    EXPECT_EQ(message_of([&] { empty.Dispose(); }),
+              "Assert failed: Trying to Dispose a TextureProxy with a null texture.");
 }
 
 TEST_F(TextureTest, MissingTexturesAndShadersNameWhatIsMissing) {
@@ -187,8 +188,13 @@ TEST_F(TextureTest, MemoryFiguresAndTheirReport) {
         lines.push_back(trace.substr(start, nl - start));
     ASSERT_EQ(lines.size(), 7u) << trace;
     EXPECT_EQ(start, trace.size()) << "every line ends with a line feed";
-    const char* labels[] = {"Total: ", "Texture Loading Streams: ", "Managed (no texture streams): ", "Textures: ",
-                            "Wwise: ", "Untracked: ", "Untracked+Managed (no texture streams): "};
+    const char* labels[] = {"Total: ",
+                            "Texture Loading Streams: ",
+                            "Managed (no texture streams): ",
+                            "Textures: ",
+                            "Wwise: ",
+                            "Untracked: ",
+                            "Untracked+Managed (no texture streams): "};
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(lines[i].rfind(labels[i], 0), 0u) << lines[i];
     EXPECT_EQ(lines[0], "Total: 0 MB");
     EXPECT_EQ(lines[1], "Texture Loading Streams: 0 MB");
@@ -198,7 +204,9 @@ TEST_F(TextureTest, MemoryFiguresAndTheirReport) {
 }
 
 TEST_F(TextureTest, LoadedTextureListIsSortedIgnoringCaseFirst) {
-    init_with({{"tex/b", solid_texture(1, 1, 1)}, {"tex/A", solid_texture(1, 1, 1)}, {"tex/a", solid_texture(1, 1, 1)}});
+    init_with({{"tex/b", solid_texture(1, 1, 1)},
+               {"tex/A", solid_texture(1, 1, 1)},
+               {"tex/a", solid_texture(1, 1, 1)}});
     for (const char* p : {"tex/b", "tex/A", "tex/a"}) asset_cache::get<TextureProxy>(p);
     std::vector<std::string> paths;
     for (const TextureAsset& row : asset_cache::get_loaded_texture_list()) paths.push_back(row.path.str());

@@ -23,7 +23,8 @@ TEST(VideoDataRecord, RoundTripsThroughTheModelWithItsCues) {
         video->subList.Add(cue);
     }
     const Array<uint8_t> bytes = reflection::bin_serialize_to_memory(Object::box(video));
-    auto back = reflection::bin_deserialize(bytes, StoneFinchGames::TheGame::type_info_of<VideoData>()).as<VideoData>();
+    auto back = reflection::bin_deserialize(bytes, StoneFinchGames::TheGame::type_info_of<VideoData>())
+                    .as<VideoData>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->videoName, String("intro"));
     EXPECT_EQ(back->duration, 5000);
@@ -40,7 +41,26 @@ TEST(VideoDataRecord, ANewVideoHasAnEmptyCueListAndAnUndeclaredRegionFailsBothWa
     EXPECT_THROW(reflection::bin_serialize_to_memory(Object::box(cue)), Exception);
     // start 0, end 0, region 9
     const Array<uint8_t> bad{0x08, 0x00, 0x10, 0x00, 0x20, 0x09};
-    EXPECT_THROW(reflection::bin_deserialize(bad, StoneFinchGames::TheGame::type_info_of<VideoSubTitle>()), Exception);
+    EXPECT_THROW(reflection::bin_deserialize(bad, StoneFinchGames::TheGame::type_info_of<VideoSubTitle>()),
+                 Exception);
+}
+
+}  // namespace
+
+#include "asset_test_support.h"
+
+namespace {
+
+class VideoDataFileTest : public StoneFinchGames::CommonLib::asset_tests::AssetCacheTest {};
+
+TEST_F(VideoDataFileTest, AVideoRecordLoadsByItsDataFileName) {
+    auto video = make<VideoData>();
+    video->videoName = "outro";
+    data_file::DataFileWriter w;
+    w.add("videos/outro", Object::box(video));
+    write_data(w);
+    asset_cache::init();
+    EXPECT_EQ(asset_cache::get<VideoData>("videos/outro")->videoName, String("outro"));
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ namespace platform_strict {
 void set_input_devices(Ptr<InputDevices> devices);
 Ptr<InputDevices> make_sdl_input_devices();
 
-void get_game_pad_state(int32_t index, bool& connected, float& stickX, float& stickY, bool& a, bool& b, bool& x,
-                        bool& y, bool& leftShoulder, bool& rightShoulder, bool& leftTrigger, bool& rightTrigger,
-                        bool& start, bool& back, bool& leftStick, bool& rightStick);
+void get_game_pad_state(int32_t index, bool& connected, float& stickX, float& stickY, bool& a, bool& b,
+                        bool& x, bool& y, bool& leftShoulder, bool& rightShoulder, bool& leftTrigger,
+                        bool& rightTrigger, bool& start, bool& back, bool& leftStick, bool& rightStick);
 // Indices outside 0..3 do nothing. Only the first failure is reported through `error`, as
 // "GamePad.SetVibration threw an Exception {type} {message}"; later ones are silent.
 void set_gamepad_vibration(int32_t index, float leftMotor, float rightMotor, String& error);

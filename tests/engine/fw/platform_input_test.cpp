@@ -39,8 +39,8 @@ protected:
     };
     State read(int32_t index = 0) {
         State s{};
-        platform_strict::get_game_pad_state(index, s.connected, s.sx, s.sy, s.a, s.b, s.x, s.y, s.ls, s.rs, s.lt, s.rt,
-                                            s.start, s.back, s.lstick, s.rstick);
+        platform_strict::get_game_pad_state(index, s.connected, s.sx, s.sy, s.a, s.b, s.x, s.y, s.ls, s.rs,
+                                            s.lt, s.rt, s.start, s.back, s.lstick, s.rstick);
         return s;
     }
     std::shared_ptr<FakeInput> fake;
@@ -89,7 +89,9 @@ TEST_F(PlatformInputTest, VibrationIgnoresPadsBeyondFourAndReportsOnlyTheFirstFa
 
     fake->failVibration = true;
     platform_strict::set_gamepad_vibration(0, 1, 1, error);
-    EXPECT_EQ(error, String("GamePad.SetVibration threw an Exception System.InvalidOperationException motor stalled"));
+    EXPECT_EQ(
+        error,
+        String("GamePad.SetVibration threw an Exception System.InvalidOperationException motor stalled"));
     EXPECT_TRUE(platform_strict::get_didSetVibrationThrowExceptionOnce());
     platform_strict::set_gamepad_vibration(0, 1, 1, error);
     EXPECT_TRUE(error.IsNull());
@@ -104,7 +106,8 @@ TEST_F(PlatformInputTest, PressedKeysKeepTheDeviceOrderThenMouseButtons) {
     fake->keys.clear();
     fake->mouse = MouseButtonsRaw{true, true, true, true, true};
     platform_strict::get_pressed_keyboard_keys(list);
-    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.end()), (std::vector<int32_t>{245, 246, 247, 248, 249}));
+    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.end()),
+              (std::vector<int32_t>{245, 246, 247, 248, 249}));
 }
 
 TEST_F(PlatformInputTest, TheSdlBackEndWithoutInitialisedSubsystemsReportsNothing) {
