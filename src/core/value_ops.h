@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "core/array.h"
+#include "core/dictionary.h"
 #include "core/enum_info.h"
 #include "core/exceptions.h"
 #include "core/ptr.h"
@@ -63,6 +64,19 @@ struct ValueOps {
     // Array: a new array; List: the same list edited in place (made first when absent).
     std::any (*insert)(const std::any& list, int32_t index, const std::any& value) = nullptr;
     std::any (*remove)(const std::any& list, int32_t index) = nullptr;
+
+    // The value's own equality (Equals / ==; a reference compares by identity), when the type has one.
+    bool (*equals)(const std::any&, const std::any&) = nullptr;
+    // Asset references (types offering a Path): the referenced path, "" for none.
+    String (*asset_path)(const std::any&) = nullptr;
+    // Class records: a new object by the type's parameterless construction (its factory); null for an
+    // abstract type.
+    std::any (*make)() = nullptr;
+    // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
+    bool is_dictionary = false;
+    const ValueOps* (*key_ops)() = nullptr;
+    const ValueOps* (*value_ops)() = nullptr;
+    int32_t (*dictionary_count)(const std::any&) = nullptr;
 };
 
 template <class V>
@@ -85,6 +99,23 @@ struct list_traits<List<T>> {
     static constexpr bool is_list = true;
     static constexpr bool is_array = false;
     using element_type = T;
+};
+
+template <class T>
+struct dictionary_traits {
+    static constexpr bool is_dictionary = false;
+};
+template <class K, class V>
+struct dictionary_traits<Dictionary<K, V>> {
+    static constexpr bool is_dictionary = true;
+    using key_type = K;
+    using value_type = V;
+};
+
+template <class V>
+concept AssetReference = requires(const V& v) {
+    { v.get_Path() } -> std::convertible_to<String>;
+    v.set_Path(String());
 };
 
 template <class T>
@@ -137,7 +168,27 @@ ValueOps make_value_ops() {
                       { v.ToString() } -> std::convertible_to<String>;
                   })
         o.own_text = [](const std::any& a) { return String(std::any_cast<const V&>(a).ToString()); };
+    if constexpr (is_ptr_v<V> || detail::is_array_ref<V>::value || std::is_arithmetic_v<V> ||
+                  requires(const V& a, const V& b) {
+                      { a.Equals(b) } -> std::convertible_to<bool>;
+                  } || requires(const V& a, const V& b) {
+                      { a == b } -> std::convertible_to<bool>;
+                  })
+        o.equals = [](const std::any& a, const std::any& b) {
+            return value_equals(std::any_cast<const V&>(a), std::any_cast<const V&>(b));
+        };
+    if constexpr (AssetReference<V>)
+        o.asset_path = [](const std::any& a) { return String(std::any_cast<const V&>(a).get_Path()); };
     using P = typename ptr_target<V>::type;
+    if constexpr (dictionary_traits<V>::is_dictionary) {
+        o.is_dictionary = true;
+        o.key_ops = [] { return value_ops<typename dictionary_traits<V>::key_type>(); };
+        o.value_ops = [] { return value_ops<typename dictionary_traits<V>::value_type>(); };
+        o.dictionary_count = [](const std::any& a) -> int32_t {
+            const V& d = std::any_cast<const V&>(a);
+            return d.IsNull() ? 0 : d.Count();
+        };
+    }
     if constexpr (std::is_same_v<V, String>) {
         o.kind = ValueKind::Text;
         o.identity = [](const std::any& a) { return std::any_cast<const String&>(a).identity(); };
@@ -223,6 +274,14 @@ ValueOps make_value_ops() {
         };
         o.view = [] { return &record_view<P>(); };
         o.object = [](std::any& a) -> void* { return std::any_cast<V&>(a).get(); };
+        if constexpr (!RecordTraits<P>::is_abstract && !std::is_abstract_v<P>) {
+            o.make = [] {
+                if constexpr (requires { RecordTraits<P>::create(); })
+                    return std::any(V(RecordTraits<P>::create()));
+                else
+                    return std::any(V(std::make_shared<P>()));
+            };
+        }
         o.upcast = [](const std::any& a, const std::type_info& t, std::any& out) {
             return upcast_record<P>(std::any_cast<const V&>(a), t, out);
         };
