@@ -72,6 +72,11 @@ struct ValueOps {
     // Class records: a new object by the type's parameterless construction (its factory); null for an
     // abstract type.
     std::any (*make)() = nullptr;
+    // Abstract class records: a new object of the first concrete class below the type in its table of
+    // subtypes (depth first, table order); an empty any when there is none.
+    std::any (*make_derived)() = nullptr;
+    // Records: the operations of the record base (Ptr<Base> for a class record), null without a base.
+    const ValueOps* (*base_ops)() = nullptr;
     // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
     bool is_dictionary = false;
     const ValueOps* (*key_ops)() = nullptr;
@@ -143,6 +148,24 @@ bool find_runtime_record(const Ptr<B>& p, std::any& out, const ValueOps** ops) {
     return found;
 }
 
+// A new object of the first concrete class among S and its subtypes (depth first), as Ptr<R>.
+template <class R, class S>
+std::any make_first_concrete() {
+    if constexpr (!RecordTraits<S>::is_abstract && !std::is_abstract_v<S>) {
+        if constexpr (requires { RecordTraits<S>::create(); })
+            return std::any(Ptr<R>(RecordTraits<S>::create()));
+        else
+            return std::any(Ptr<R>(std::make_shared<S>()));
+    } else {
+        std::any out;
+        for_each_subtype<S>([&](const auto& sd) {
+            using X = typename std::remove_cvref_t<decltype(sd)>::type;
+            if (!out.has_value()) out = make_first_concrete<R, X>();
+        });
+        return out;
+    }
+}
+
 template <class S, class P>
 bool upcast_record(const P& p, const std::type_info& target, std::any& out) {
     if (typeid(S) == target) {
@@ -188,6 +211,7 @@ ValueOps make_value_ops() {
             const V& d = std::any_cast<const V&>(a);
             return d.IsNull() ? 0 : d.Count();
         };
+        o.make = [] { return std::any(V::New()); };
     }
     if constexpr (std::is_same_v<V, String>) {
         o.kind = ValueKind::Text;
@@ -274,7 +298,11 @@ ValueOps make_value_ops() {
         };
         o.view = [] { return &record_view<P>(); };
         o.object = [](std::any& a) -> void* { return std::any_cast<V&>(a).get(); };
-        if constexpr (!RecordTraits<P>::is_abstract && !std::is_abstract_v<P>) {
+        if constexpr (!std::is_void_v<record_base_t<P>>)
+            o.base_ops = [] { return value_ops<Ptr<record_base_t<P>>>(); };
+        if constexpr (RecordTraits<P>::is_abstract || std::is_abstract_v<P>) {
+            o.make_derived = [] { return make_first_concrete<P, P>(); };
+        } else {
             o.make = [] {
                 if constexpr (requires { RecordTraits<P>::create(); })
                     return std::any(V(RecordTraits<P>::create()));
