@@ -122,7 +122,8 @@ struct TooltipAttribute {
     const char* text = nullptr;
     bool questionMark = false;
     constexpr TooltipAttribute() = default;
-    constexpr TooltipAttribute(const char* text_, bool questionMark_) : text(text_), questionMark(questionMark_) {}
+    constexpr TooltipAttribute(const char* text_, bool questionMark_)
+        : text(text_), questionMark(questionMark_) {}
 };
 
 enum class GroupEnum : int32_t {
@@ -217,29 +218,50 @@ struct MemberAttributes {
             static constexpr A instance{};
             return set ? &instance : nullptr;
         };
-        if constexpr (std::is_same_v<A, YamlPreviousNameAttribute>) return opt(previous_names);
-        else if constexpr (std::is_same_v<A, CustomGUIAttribute>) return opt(custom_gui);
-        else if constexpr (std::is_same_v<A, EditableAssetAttribute>) return opt(editable_asset);
-        else if constexpr (std::is_same_v<A, AssetFileDialogFilterAttribute>) return opt(file_dialog_filter);
-        else if constexpr (std::is_same_v<A, DragAttribute>) return opt(drag);
-        else if constexpr (std::is_same_v<A, TooltipAttribute>) return opt(tooltip);
-        else if constexpr (std::is_same_v<A, GroupAttribute>) return opt(group);
-        else if constexpr (std::is_same_v<A, InputStringAttribute>) return opt(input_string);
-        else if constexpr (std::is_same_v<A, LocalizedAttribute>) return opt(localized);
-        else if constexpr (std::is_same_v<A, SpaceAttribute>) return opt(space);
-        else if constexpr (std::is_same_v<A, BoxGroupAttribute>) return opt(box_group);
-        else if constexpr (std::is_same_v<A, DisplayAsDictionaryAttribute>) return marker(display_as_dictionary);
-        else if constexpr (std::is_same_v<A, CanBeNullAttribute>) return marker(can_be_null);
+        if constexpr (std::is_same_v<A, YamlPreviousNameAttribute>)
+            return opt(previous_names);
+        else if constexpr (std::is_same_v<A, CustomGUIAttribute>)
+            return opt(custom_gui);
+        else if constexpr (std::is_same_v<A, EditableAssetAttribute>)
+            return opt(editable_asset);
+        else if constexpr (std::is_same_v<A, AssetFileDialogFilterAttribute>)
+            return opt(file_dialog_filter);
+        else if constexpr (std::is_same_v<A, DragAttribute>)
+            return opt(drag);
+        else if constexpr (std::is_same_v<A, TooltipAttribute>)
+            return opt(tooltip);
+        else if constexpr (std::is_same_v<A, GroupAttribute>)
+            return opt(group);
+        else if constexpr (std::is_same_v<A, InputStringAttribute>)
+            return opt(input_string);
+        else if constexpr (std::is_same_v<A, LocalizedAttribute>)
+            return opt(localized);
+        else if constexpr (std::is_same_v<A, SpaceAttribute>)
+            return opt(space);
+        else if constexpr (std::is_same_v<A, BoxGroupAttribute>)
+            return opt(box_group);
+        else if constexpr (std::is_same_v<A, DisplayAsDictionaryAttribute>)
+            return marker(display_as_dictionary);
+        else if constexpr (std::is_same_v<A, CanBeNullAttribute>)
+            return marker(can_be_null);
         else if constexpr (std::is_same_v<A, NoAssetLoadingDependencyAttribute>)
             return marker(no_asset_loading_dependency);
-        else if constexpr (std::is_same_v<A, SearchableAttribute>) return marker(searchable);
-        else if constexpr (std::is_same_v<A, WwiseBankAttribute>) return marker(wwise_bank);
-        else if constexpr (std::is_same_v<A, WwiseEventAttribute>) return marker(wwise_event);
-        else if constexpr (std::is_same_v<A, WwiseStateAttribute>) return marker(wwise_state);
-        else if constexpr (std::is_same_v<A, ManuallyEditedYamlAttribute>) return marker(manually_edited_yaml);
-        else if constexpr (std::is_same_v<A, DefaultOpenAttribute>) return marker(default_open);
-        else if constexpr (std::is_same_v<A, RareMemberSortableAttribute>) return marker(rare_member_sortable);
-        else return nullptr;  // an attribute a member never carries
+        else if constexpr (std::is_same_v<A, SearchableAttribute>)
+            return marker(searchable);
+        else if constexpr (std::is_same_v<A, WwiseBankAttribute>)
+            return marker(wwise_bank);
+        else if constexpr (std::is_same_v<A, WwiseEventAttribute>)
+            return marker(wwise_event);
+        else if constexpr (std::is_same_v<A, WwiseStateAttribute>)
+            return marker(wwise_state);
+        else if constexpr (std::is_same_v<A, ManuallyEditedYamlAttribute>)
+            return marker(manually_edited_yaml);
+        else if constexpr (std::is_same_v<A, DefaultOpenAttribute>)
+            return marker(default_open);
+        else if constexpr (std::is_same_v<A, RareMemberSortableAttribute>)
+            return marker(rare_member_sortable);
+        else
+            return nullptr;  // an attribute a member never carries
     }
 };
 

@@ -118,9 +118,9 @@ struct dictionary_traits<Dictionary<K, V>> {
 };
 
 template <class V>
-concept AssetReference = requires(const V& v) {
+concept AssetReference = requires(const V& v, V& m) {
     { v.get_Path() } -> std::convertible_to<String>;
-    v.set_Path(String());
+    m.set_Path(String());
 };
 
 template <class T>

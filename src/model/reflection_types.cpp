@@ -159,7 +159,8 @@ std::optional<CommonLib::TagAttribute> Member_s::GetTagAttribute() const {
 }
 
 String Member_s::DisplayName() const {
-    const char* display = memberInfo && memberInfo->attributes ? memberInfo->attributes->display_name : nullptr;
+    const char* display =
+        memberInfo && memberInfo->attributes ? memberInfo->attributes->display_name : nullptr;
     if (display && !is_blank(String(display))) return String(display);
     return Name();
 }
@@ -169,7 +170,8 @@ bool Member_s::IsList() const {
 }
 
 String Member_s::CustomGUIName() const {
-    std::optional<CommonLib::CustomGUIAttribute> a = get_custom_attribute<CommonLib::CustomGUIAttribute>(memberInfo);
+    std::optional<CommonLib::CustomGUIAttribute> a =
+        get_custom_attribute<CommonLib::CustomGUIAttribute>(memberInfo);
     return a ? a->Name() : String();
 }
 
@@ -284,7 +286,8 @@ namespace {
 Value make_first_derived(const ValueOps* type) {
     if (const TypeInfo* info = type_registry::find(*type->record_type)) {
         for (const TypeInfo* d : get_instantiable_derived_class_array(info))
-            if (d->value_ops_fn && d->value_ops_fn()->make) return Value(d->value_ops_fn()->make(), d->value_ops_fn());
+            if (d->value_ops_fn && d->value_ops_fn()->make)
+                return Value(d->value_ops_fn()->make(), d->value_ops_fn());
         CommonLib::throw_index_out_of_range();
     }
     std::any made = type->make_derived ? type->make_derived() : std::any();
@@ -346,7 +349,8 @@ bool deep_equals_values(const Value& a, const Value& b) {
         if (n != count_of(b)) return false;
         const ValueOps* e = a.ops->element_ops();
         for (int32_t i = 0; i < n; ++i)
-            if (!deep_equals_values(Value(a.ops->element(a.value, i), e), Value(b.ops->element(b.value, i), e)))
+            if (!deep_equals_values(Value(a.ops->element(a.value, i), e),
+                                    Value(b.ops->element(b.value, i), e)))
                 return false;
         return true;
     }
