@@ -77,6 +77,8 @@ struct ValueOps {
     std::any (*make_derived)() = nullptr;
     // Records: the operations of the record base (Ptr<Base> for a class record), null without a base.
     const ValueOps* (*base_ops)() = nullptr;
+    // Class records offering a Name (the INamed interface): the object's name.
+    String (*object_name)(const std::any&) = nullptr;
     // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
     bool is_dictionary = false;
     const ValueOps* (*key_ops)() = nullptr;
@@ -191,12 +193,14 @@ ValueOps make_value_ops() {
                       { v.ToString() } -> std::convertible_to<String>;
                   })
         o.own_text = [](const std::any& a) { return String(std::any_cast<const V&>(a).ToString()); };
-    if constexpr (is_ptr_v<V> || detail::is_array_ref<V>::value || std::is_arithmetic_v<V> ||
-                  requires(const V& a, const V& b) {
-                      { a.Equals(b) } -> std::convertible_to<bool>;
-                  } || requires(const V& a, const V& b) {
-                      { a == b } -> std::convertible_to<bool>;
-                  })
+    if constexpr (
+        is_ptr_v<V> || detail::is_array_ref<V>::value || std::is_arithmetic_v<V> ||
+        requires(const V& a, const V& b) {
+            { a.Equals(b) } -> std::convertible_to<bool>;
+        } ||
+        requires(const V& a, const V& b) {
+            { a == b } -> std::convertible_to<bool>;
+        })
         o.equals = [](const std::any& a, const std::any& b) {
             return value_equals(std::any_cast<const V&>(a), std::any_cast<const V&>(b));
         };
@@ -298,6 +302,10 @@ ValueOps make_value_ops() {
         };
         o.view = [] { return &record_view<P>(); };
         o.object = [](std::any& a) -> void* { return std::any_cast<V&>(a).get(); };
+        if constexpr (requires(const P& r) {
+                          { r.Name() } -> std::convertible_to<String>;
+                      })
+            o.object_name = [](const std::any& a) { return String(std::any_cast<const V&>(a)->Name()); };
         if constexpr (!std::is_void_v<record_base_t<P>>)
             o.base_ops = [] { return value_ops<Ptr<record_base_t<P>>>(); };
         if constexpr (RecordTraits<P>::is_abstract || std::is_abstract_v<P>) {

@@ -340,6 +340,15 @@ bool can_be_cast_to(const ValueOps* a, const ValueOps* b) {
     return false;
 }
 
+String get_display_name(const Value& object) {
+    if (object.IsNull()) return String("null");
+    if (object.ops->object_name) return object.ops->object_name(object.value);
+    if (object.is_record())
+        if (const TypeInfo* info = type_registry::find(*object.ops->record_type))
+            return get_display_name(info);
+    return get_display_name(object.ops);
+}
+
 bool deep_equals_values(const Value& a, const Value& b) {
     if (is_null_or_empty_value(a)) return is_null_or_empty_value(b);
     if (is_null_or_empty_value(b)) return false;

@@ -158,6 +158,10 @@ const ValueOps* get_collection_element_key_type(const ValueOps* type);
 // b. False when b is null.
 bool can_be_cast_to(const ValueOps* a, const ValueOps* b);
 
+// "null" for an absent object; the object's Name when it offers one (INamed); else the display name of
+// its run-time type (a registered type's DisplayName / Tag attribute names count).
+String get_display_name(const Value& object);
+
 // Deep equality over the member tables (yaml clear): absent values, empty texts and empty lists equal
 // one another; lists element by element; records member by member; other values by their own equality.
 bool deep_equals_values(const Value& a, const Value& b);

@@ -289,6 +289,10 @@ std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo
     return out;
 }
 
+std::vector<const TypeInfo*> internal_get_instantiable_derived_class_array(const TypeInfo* type) {
+    return get_instantiable_derived_class_array(type);
+}
+
 String get_display_name(const TypeInfo* type) {
     if (!type) return String("null");
     // Computed once per type; racing first calls compute the same text and keep one.

@@ -412,6 +412,9 @@ TEST(TypeNames, DisplayNameAttributeComesBeforeTheTagDisplayName) {
     EXPECT_EQ(get_custom_attribute<CommonLib::DisplayNameAttribute>(type_info_of<Named>())->name,
               std::string("Shown name"));
     EXPECT_FALSE(has_attribute<CommonLib::DisplayNameAttribute>(type_info_of<TagNamed>()));
+    EXPECT_EQ(get_display_name(Value()), "null");
+    EXPECT_EQ(get_display_name(Value::of(std::make_shared<Named>())), "Shown name");
+    EXPECT_EQ(get_display_name(Value::of(std::make_shared<Leaf>())), "Leaf");
     // The registry's first instantiable class is what an abstract type's instance is made as.
     EXPECT_EQ(get_instantiable_derived_class_array(type_info_of<Root>()).front(), type_info_of<Mid>());
 }
