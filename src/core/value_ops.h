@@ -79,6 +79,8 @@ struct ValueOps {
     const ValueOps* (*base_ops)() = nullptr;
     // Class records offering a Name (the INamed interface): the object's name.
     String (*object_name)(const std::any&) = nullptr;
+    // Keyed pair lists (DicoList): the operations of their KeyValue_s pairs.
+    const ValueOps* (*pair_ops)() = nullptr;
     // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
     bool is_dictionary = false;
     const ValueOps* (*key_ops)() = nullptr;
@@ -306,6 +308,11 @@ ValueOps make_value_ops() {
                           { r.Name() } -> std::convertible_to<String>;
                       })
             o.object_name = [](const std::any& a) { return String(std::any_cast<const V&>(a)->Name()); };
+        if constexpr (requires {
+                          typename P::Pair;
+                          P::_list;
+                      })
+            o.pair_ops = [] { return value_ops<typename P::Pair>(); };
         if constexpr (!std::is_void_v<record_base_t<P>>)
             o.base_ops = [] { return value_ops<Ptr<record_base_t<P>>>(); };
         if constexpr (RecordTraits<P>::is_abstract || std::is_abstract_v<P>) {

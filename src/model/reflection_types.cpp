@@ -22,7 +22,7 @@ bool is_primitive(const ValueOps* t) {
 }
 
 bool is_class(const ValueOps* t) {
-    return t && t->kind == ValueKind::ClassRecord;
+    return t && t->kind == ValueKind::ClassRecord && !t->pair_ops;  // a keyed pair list is a collection
 }
 
 bool is_struct(const ValueOps* t) {
@@ -34,7 +34,7 @@ bool is_record(const ValueOps* t) {
 }
 
 bool is_collection(const ValueOps* t) {
-    return is_list(t) || is_dictionary(t);
+    return is_list(t) || is_dictionary(t) || (t && t->pair_ops);
 }
 
 bool is_list(const ValueOps* t) {
@@ -322,6 +322,7 @@ Value create_instance(const ValueOps* type, const Value& template_object) {
 const ValueOps* get_collection_element_type(const ValueOps* type) {
     if (is_list(type)) return type->element_ops();
     if (is_dictionary(type)) return type->value_ops();
+    if (type && type->pair_ops) return type->pair_ops();  // a keyed pair list holds KeyValue_s pairs
     throw InvalidOperationException("Operation is not valid due to the current state of the object.");
 }
 

@@ -37,7 +37,7 @@ bool is_class(const ValueOps* type);
 // A value record: a value type that is neither primitive nor an enumeration.
 bool is_struct(const ValueOps* type);
 bool is_record(const ValueOps* type);
-// Has a count: lists, arrays and dictionaries.
+// Has a count: lists, arrays, dictionaries and keyed pair lists (DicoList).
 bool is_collection(const ValueOps* type);
 // Indexed elements: arrays and growable lists.
 bool is_list(const ValueOps* type);
@@ -148,8 +148,8 @@ T create_instance() {
     return create_instance(CommonLib::value_ops<T>()).template as<T>();
 }
 
-// An array's or list's element type, a dictionary's value type; InvalidOperationException for any other
-// type. The object form gives null for an absent object.
+// An array's or list's element type, a dictionary's value type, a DicoList's KeyValue_s pair type;
+// InvalidOperationException for any other type. The object form gives null for an absent object.
 const ValueOps* get_collection_element_type(const ValueOps* type);
 const ValueOps* get_collection_element_type(const Value& object);
 // A dictionary's key type, else null.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/asset_ref.h"
+#include "core/core_records.h"
+#include "core/dico_list.h"
 #include "model/record_model.h"
 #include "model/reflection_types.h"
 
@@ -373,6 +375,7 @@ TEST(Collections, ValueKindsElementTypesAndCasts) {
         {value_ops<Array<int32_t>>(), false, false, false, true, true, false},
         {value_ops<List<Ptr<Mid>>>(), false, false, false, true, true, false},
         {value_ops<Dict>(), false, false, false, true, false, true},
+        {value_ops<Ptr<CommonLib::DicoList<int32_t, String>>>(), false, false, false, true, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.type->type->name());
@@ -392,6 +395,9 @@ TEST(Collections, ValueKindsElementTypesAndCasts) {
     EXPECT_EQ(get_collection_element_type(value_ops<List<Ptr<Mid>>>()), value_ops<Ptr<Mid>>());
     EXPECT_EQ(get_collection_element_type(value_ops<Dict>()), value_ops<int32_t>());
     EXPECT_EQ(get_collection_element_key_type(value_ops<Dict>()), value_ops<String>());
+    using Pairs = CommonLib::DicoList<int32_t, String>;
+    EXPECT_EQ(get_collection_element_type(value_ops<Ptr<Pairs>>()),
+              (value_ops<CommonLib::KeyValue_s<int32_t, String>>()));
     EXPECT_EQ(get_collection_element_key_type(value_ops<Array<int32_t>>()), nullptr);
     EXPECT_EQ(get_collection_element_type(Value()), nullptr);
     EXPECT_THROW(get_collection_element_type(value_ops<int32_t>()), CommonLib::InvalidOperationException);
