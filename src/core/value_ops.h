@@ -81,6 +81,8 @@ struct ValueOps {
     String (*object_name)(const std::any&) = nullptr;
     // Keyed pair lists (DicoList): the operations of their KeyValue_s pairs.
     const ValueOps* (*pair_ops)() = nullptr;
+    int32_t (*pair_count)(const std::any&) = nullptr;  // 0 for an absent list
+    std::any (*pair_element)(const std::any&, int32_t index) = nullptr;
     // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
     bool is_dictionary = false;
     const ValueOps* (*key_ops)() = nullptr;
@@ -312,7 +314,16 @@ ValueOps make_value_ops() {
                           typename P::Pair;
                           P::_list;
                       })
+        {
             o.pair_ops = [] { return value_ops<typename P::Pair>(); };
+            o.pair_count = [](const std::any& a) -> int32_t {
+                const V& p = std::any_cast<const V&>(a);
+                return p ? p->Count() : 0;
+            };
+            o.pair_element = [](const std::any& a, int32_t i) {
+                return std::any(typename P::Pair(std::any_cast<const V&>(a)->_list[i]));
+            };
+        }
         if constexpr (!std::is_void_v<record_base_t<P>>)
             o.base_ops = [] { return value_ops<Ptr<record_base_t<P>>>(); };
         if constexpr (RecordTraits<P>::is_abstract || std::is_abstract_v<P>) {

@@ -81,6 +81,7 @@ int32_t count_of(const Value& v) {
     if (v.IsNull()) return 0;
     if (v.is_list()) return v.ops->count(v.value);
     if (v.ops->is_dictionary) return v.ops->dictionary_count(v.value);
+    if (v.ops->pair_count) return v.ops->pair_count(v.value);
     return 0;
 }
 
@@ -88,7 +89,7 @@ int32_t count_of(const Value& v) {
 bool is_null_or_empty_value(const Value& v) {
     if (v.IsNull()) return true;
     if (v.kind() == ValueKind::Text) return v.as<String>().Length() == 0;
-    if (v.is_list() || v.ops->is_dictionary) return count_of(v) == 0;
+    if (is_collection(v.ops)) return count_of(v) == 0;
     return false;
 }
 
@@ -211,8 +212,8 @@ bool Member_s::is_default_value(const Value& value) const {
         return true;
     if (type && type->kind == ValueKind::Text && is_null_or_empty_value(value) && is_null_or_empty_value(d))
         return true;
-    if (is_list(type) && count_of(value) == 0 && count_of(d) == 0) return true;
-    if (is_record(type)) return deep_equals_values(value, d);
+    if ((is_list(type) || (type && type->pair_ops)) && count_of(value) == 0 && count_of(d) == 0) return true;
+    if (is_record(type) || (type && type->pair_ops)) return deep_equals_values(value, d);
     return false;
 }
 
@@ -361,6 +362,16 @@ bool deep_equals_values(const Value& a, const Value& b) {
         for (int32_t i = 0; i < n; ++i)
             if (!deep_equals_values(Value(a.ops->element(a.value, i), e),
                                     Value(b.ops->element(b.value, i), e)))
+                return false;
+        return true;
+    }
+    if (a.ops->pair_ops) {
+        const int32_t n = count_of(a);
+        if (n != count_of(b)) return false;
+        const ValueOps* e = a.ops->pair_ops();
+        for (int32_t i = 0; i < n; ++i)
+            if (!deep_equals_values(Value(a.ops->pair_element(a.value, i), e),
+                                    Value(b.ops->pair_element(b.value, i), e)))
                 return false;
         return true;
     }

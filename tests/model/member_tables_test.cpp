@@ -327,6 +327,15 @@ TEST(MemberTables, DeepEqualityOfRecordDefaults) {
     List<Ptr<Mid>> other = List<Ptr<Mid>>::New();
     other.Add(std::make_shared<Mid>());
     EXPECT_TRUE(deep_equals_values(Value::of(one), Value::of(other)));
+    // Keyed pair lists compare pair by pair.
+    using Pairs = CommonLib::DicoList<int32_t, String>;
+    auto p1 = std::make_shared<Pairs>();
+    auto p2 = std::make_shared<Pairs>();
+    EXPECT_TRUE(deep_equals_values(Value::of(p1), Value::of(p2)));
+    p1->Add(CommonLib::KeyValue_s<int32_t, String>(1, String("x")));
+    EXPECT_FALSE(deep_equals_values(Value::of(p1), Value::of(p2)));
+    p2->Add(CommonLib::KeyValue_s<int32_t, String>(1, String("x")));
+    EXPECT_TRUE(deep_equals_values(Value::of(p1), Value::of(p2)));
 }
 
 TEST(Instantiation, CreateInstanceRules) {
