@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/dico_list.h"
 #include "model/record_model.h"
 #include "model/reflection_types.h"
+#include "model/text_dump.h"
 
 // A small family for the member tables: an abstract root, a concrete middle class and a leaf that
 // declares a member named like one of the root's.
@@ -254,6 +256,13 @@ TEST(MemberTables, MemberPropertiesAndAttributes) {
         EXPECT_EQ(e.Message(), CommonLib::proto_root_reference_message);
     }
     EXPECT_FALSE(CommonLib::ProtoRootAttribute(false).reference);
+}
+
+TEST(MemberTables, TextDumpShowsMembersUnderTheirDisplayNames) {
+    std::ostringstream out;
+    internal_text_serialize_to_file(out, Value::of(std::make_shared<Mid>()), String(), String(""), false);
+    // "m" has a white-space display name and keeps its name; "note" is no yaml member but still shown.
+    EXPECT_EQ(out.str(), "!Mid\n  a: 7\n  note: null\n  m: 3\n  Mass: 1.5\n");
 }
 
 TEST(MemberTables, GetAndSetValueAndLookupByTag) {
