@@ -29,7 +29,11 @@
 //                                           // every public per-object field, tagged or not, in
 //                                           // declaration order (the settings file walks these); the
 //                                           // default is the tagged members that are fields
-//   static constexpr const char* display_name;  // the type's display name (DisplayName/Tag attribute)
+//   static constexpr const char* display_name;  // the type's DisplayNameAttribute name
+//   static constexpr const char* tag_display_name;  // the display name of the type's own TagAttribute
+//
+// A member's attributes besides TagAttribute (previous names, custom editor view, tooltips, ...) are
+// attached to its descriptor with `.with(MemberAttributes{...})`; see core/data_attributes.h.
 #include <any>
 #include <array>
 #include <cstddef>
@@ -42,6 +46,7 @@
 #include <vector>
 
 #include "core/array.h"
+#include "core/data_attributes.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -65,6 +70,14 @@ struct FieldDesc {
     const char* name;
     T Owner::*ptr;
     uint32_t flags;
+    MemberAttributes attributes{};  // the member's attributes besides its TagAttribute
+
+    // The same member with these attributes (see core/data_attributes.h).
+    constexpr FieldDesc with(const MemberAttributes& a) const {
+        FieldDesc d = *this;
+        d.attributes = a;
+        return d;
+    }
 
     constexpr T& ref(Owner& o) const { return o.*ptr; }
     constexpr const T& get(const Owner& o) const { return o.*ptr; }
@@ -86,6 +99,13 @@ struct PropertyDesc {
     Setter setter;
     uint32_t flags;
     Storage storage = nullptr;
+    MemberAttributes attributes{};  // the member's attributes besides its TagAttribute
+
+    constexpr PropertyDesc with(const MemberAttributes& a) const {
+        PropertyDesc d = *this;
+        d.attributes = a;
+        return d;
+    }
 
     T get(const Owner& o) const { return (o.*getter)(); }
     void set(Owner& o, T v) const { (o.*setter)(std::move(v)); }
@@ -259,6 +279,7 @@ struct MemberView {
     std::any (*get)(const void* owner) = nullptr;  // owner: the record viewed (the T of record_view<T>)
     void (*set)(void* owner, const std::any& value) = nullptr;  // bad_any_cast for a value of another type
     const ValueOps* (*ops)() = nullptr;  // operations on a value of the member's type
+    const MemberAttributes* attributes = nullptr;  // in the table itself; never null for a table member
 };
 
 struct RecordView {
@@ -307,6 +328,7 @@ MemberView make_member_view() {
     v.type = &typeid(V);
     v.declaring = &typeid(Owner);
     v.ops = &value_ops<V>;
+    v.attributes = &m.attributes;
     v.get = [](const void* o) -> std::any {
         const auto& d = std::get<I>(member_list<Owner, Public>());
         return std::any(V(d.get(static_cast<const Owner&>(*static_cast<const T*>(o)))));

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "core/array.h"
+#include "core/dictionary.h"
 #include "core/enum_info.h"
 #include "core/exceptions.h"
 #include "core/ptr.h"
@@ -63,6 +64,30 @@ struct ValueOps {
     // Array: a new array; List: the same list edited in place (made first when absent).
     std::any (*insert)(const std::any& list, int32_t index, const std::any& value) = nullptr;
     std::any (*remove)(const std::any& list, int32_t index) = nullptr;
+
+    // The value's own equality (Equals / ==; a reference compares by identity), when the type has one.
+    bool (*equals)(const std::any&, const std::any&) = nullptr;
+    // Asset references (types offering a Path): the referenced path, "" for none.
+    String (*asset_path)(const std::any&) = nullptr;
+    // Class records: a new object by the type's parameterless construction (its factory); null for an
+    // abstract type.
+    std::any (*make)() = nullptr;
+    // Abstract class records: a new object of the first concrete class below the type in its table of
+    // subtypes (depth first, table order); an empty any when there is none.
+    std::any (*make_derived)() = nullptr;
+    // Records: the operations of the record base (Ptr<Base> for a class record), null without a base.
+    const ValueOps* (*base_ops)() = nullptr;
+    // Class records offering a Name (the INamed interface): the object's name.
+    String (*object_name)(const std::any&) = nullptr;
+    // Keyed pair lists (DicoList): the operations of their KeyValue_s pairs.
+    const ValueOps* (*pair_ops)() = nullptr;
+    int32_t (*pair_count)(const std::any&) = nullptr;  // 0 for an absent list
+    std::any (*pair_element)(const std::any&, int32_t index) = nullptr;
+    // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
+    bool is_dictionary = false;
+    const ValueOps* (*key_ops)() = nullptr;
+    const ValueOps* (*value_ops)() = nullptr;
+    int32_t (*dictionary_count)(const std::any&) = nullptr;
 };
 
 template <class V>
@@ -85,6 +110,23 @@ struct list_traits<List<T>> {
     static constexpr bool is_list = true;
     static constexpr bool is_array = false;
     using element_type = T;
+};
+
+template <class T>
+struct dictionary_traits {
+    static constexpr bool is_dictionary = false;
+};
+template <class K, class V>
+struct dictionary_traits<Dictionary<K, V>> {
+    static constexpr bool is_dictionary = true;
+    using key_type = K;
+    using value_type = V;
+};
+
+template <class V>
+concept AssetReference = requires(const V& v, V& m) {
+    { v.get_Path() } -> std::convertible_to<String>;
+    m.set_Path(String());
 };
 
 template <class T>
@@ -112,6 +154,24 @@ bool find_runtime_record(const Ptr<B>& p, std::any& out, const ValueOps** ops) {
     return found;
 }
 
+// A new object of the first concrete class among S and its subtypes (depth first), as Ptr<R>.
+template <class R, class S>
+std::any make_first_concrete() {
+    if constexpr (!RecordTraits<S>::is_abstract && !std::is_abstract_v<S>) {
+        if constexpr (requires { RecordTraits<S>::create(); })
+            return std::any(Ptr<R>(RecordTraits<S>::create()));
+        else
+            return std::any(Ptr<R>(std::make_shared<S>()));
+    } else {
+        std::any out;
+        for_each_subtype<S>([&](const auto& sd) {
+            using X = typename std::remove_cvref_t<decltype(sd)>::type;
+            if (!out.has_value()) out = make_first_concrete<R, X>();
+        });
+        return out;
+    }
+}
+
 template <class S, class P>
 bool upcast_record(const P& p, const std::type_info& target, std::any& out) {
     if (typeid(S) == target) {
@@ -137,7 +197,30 @@ ValueOps make_value_ops() {
                       { v.ToString() } -> std::convertible_to<String>;
                   })
         o.own_text = [](const std::any& a) { return String(std::any_cast<const V&>(a).ToString()); };
+    if constexpr (
+        is_ptr_v<V> || detail::is_array_ref<V>::value || std::is_arithmetic_v<V> ||
+        requires(const V& a, const V& b) {
+            { a.Equals(b) } -> std::convertible_to<bool>;
+        } ||
+        requires(const V& a, const V& b) {
+            { a == b } -> std::convertible_to<bool>;
+        })
+        o.equals = [](const std::any& a, const std::any& b) {
+            return value_equals(std::any_cast<const V&>(a), std::any_cast<const V&>(b));
+        };
+    if constexpr (AssetReference<V>)
+        o.asset_path = [](const std::any& a) { return String(std::any_cast<const V&>(a).get_Path()); };
     using P = typename ptr_target<V>::type;
+    if constexpr (dictionary_traits<V>::is_dictionary) {
+        o.is_dictionary = true;
+        o.key_ops = [] { return value_ops<typename dictionary_traits<V>::key_type>(); };
+        o.value_ops = [] { return value_ops<typename dictionary_traits<V>::value_type>(); };
+        o.dictionary_count = [](const std::any& a) -> int32_t {
+            const V& d = std::any_cast<const V&>(a);
+            return d.IsNull() ? 0 : d.Count();
+        };
+        o.make = [] { return std::any(V::New()); };
+    }
     if constexpr (std::is_same_v<V, String>) {
         o.kind = ValueKind::Text;
         o.identity = [](const std::any& a) { return std::any_cast<const String&>(a).identity(); };
@@ -223,6 +306,36 @@ ValueOps make_value_ops() {
         };
         o.view = [] { return &record_view<P>(); };
         o.object = [](std::any& a) -> void* { return std::any_cast<V&>(a).get(); };
+        if constexpr (requires(const P& r) {
+                          { r.Name() } -> std::convertible_to<String>;
+                      })
+            o.object_name = [](const std::any& a) { return String(std::any_cast<const V&>(a)->Name()); };
+        if constexpr (requires {
+                          typename P::Pair;
+                          P::_list;
+                      })
+        {
+            o.pair_ops = [] { return value_ops<typename P::Pair>(); };
+            o.pair_count = [](const std::any& a) -> int32_t {
+                const V& p = std::any_cast<const V&>(a);
+                return p ? p->Count() : 0;
+            };
+            o.pair_element = [](const std::any& a, int32_t i) {
+                return std::any(typename P::Pair(std::any_cast<const V&>(a)->_list[i]));
+            };
+        }
+        if constexpr (!std::is_void_v<record_base_t<P>>)
+            o.base_ops = [] { return value_ops<Ptr<record_base_t<P>>>(); };
+        if constexpr (RecordTraits<P>::is_abstract || std::is_abstract_v<P>) {
+            o.make_derived = [] { return make_first_concrete<P, P>(); };
+        } else {
+            o.make = [] {
+                if constexpr (requires { RecordTraits<P>::create(); })
+                    return std::any(V(RecordTraits<P>::create()));
+                else
+                    return std::any(V(std::make_shared<P>()));
+            };
+        }
         o.upcast = [](const std::any& a, const std::type_info& t, std::any& out) {
             return upcast_record<P>(std::any_cast<const V&>(a), t, out);
         };

@@ -52,6 +52,11 @@ TypeInfo* make_record_info() {
     });
     info->copy_index = Tr::copy_index;
     if constexpr (requires { Tr::display_name; }) info->display_name = String(Tr::display_name);
+    if constexpr (requires { Tr::tag_display_name; }) info->tag_display_name = String(Tr::tag_display_name);
+    if constexpr (Tr::is_value_type)
+        info->value_ops_fn = [] { return CommonLib::value_ops<T>(); };
+    else
+        info->value_ops_fn = [] { return CommonLib::value_ops<Ptr<T>>(); };
     info->view_fn = [] { return &CommonLib::record_view<T>(); };
     if constexpr (Tr::is_value_type) {
         info->create = [] { return Object::box_value(T{}); };
@@ -87,6 +92,7 @@ TypeInfo* make_enum_info() {
     set_type_names(*info, CommonLib::EnumTraits<E>::full_name);
     info->kind = TypeKind::Enum;
     info->enum_info = &CommonLib::enum_info<E>();
+    info->value_ops_fn = [] { return CommonLib::value_ops<E>(); };
     info->create = [] { return Object::box_value(E{}); };
     // A box of the enumeration, of another enumeration or of an Int32 passes the unbox check.
     info->accepts = [](const Object& v) {

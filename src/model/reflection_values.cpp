@@ -95,8 +95,17 @@ const std::vector<MemberView>& get_member_array(const Value& object) {
 }
 
 const MemberView* get_member_by_name(const ValueOps* type, const String& name) {
-    if (!type || !type->view) return nullptr;
-    return type->view()->find(name.view());
+    if (!type || !type->view || name.IsNull()) return nullptr;
+    const RecordView* view = type->view();
+    if (const MemberView* m = view->find(name.view())) return m;
+    // A previous name finds its member when no member bears it.
+    for (const MemberView& m : view->members) {
+        if (!m.attributes || !m.attributes->previous_names) continue;
+        const auto& names = *m.attributes->previous_names;
+        for (size_t i = 0; i < names.count(); ++i)
+            if (name.view() == names._previousNameArray[i]) return &m;
+    }
+    return nullptr;
 }
 
 const MemberView* get_member_by_name(const Value& object, const String& name) {
@@ -181,7 +190,9 @@ String value_to_text(const Value& v) {
 // ---- collections ----------------------------------------------------------------------------------------
 
 int32_t get_collection_count(const Value& value) {
-    return value.is_list() ? value.ops->count(value.value) : 0;
+    if (value.is_list()) return value.ops->count(value.value);
+    if (!value.IsNull() && value.ops->is_dictionary) return value.ops->dictionary_count(value.value);
+    return 0;
 }
 
 Value create_list_instance(const ValueOps* list_type, int32_t n) {

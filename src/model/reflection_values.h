@@ -77,7 +77,8 @@ struct IdValuePair_s {
 
 // The members of the value's runtime type (empty for an absent value or a value that is not a record).
 const std::vector<MemberView>& get_member_array(const Value& object);
-// The member of that name (a later member of the same name hides an earlier one), or null.
+// The member of that name (a later member of the same name hides an earlier one), else the member that
+// lists it among its previous names (YamlPreviousNameAttribute), or null.
 const MemberView* get_member_by_name(const Value& object, const String& name);
 const MemberView* get_member_by_name(const ValueOps* type, const String& name);
 // The member's value in a present record.
@@ -99,7 +100,7 @@ String value_to_text(const Value& value);
 
 // ---- collections ----------------------------------------------------------------------------------------
 
-// The count of a list (0 for anything else or an absent value).
+// The count of a list or dictionary (0 for anything else or an absent value).
 int32_t get_collection_count(const Value& value);
 // A list of the list type made with the one argument n: an array of length n, an empty list with room for n.
 Value create_list_instance(const ValueOps* list_type, int32_t n);

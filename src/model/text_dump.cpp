@@ -28,6 +28,15 @@ void write_start(std::ostream& writer, const String& name, const String& indenta
     }
 }
 
+namespace {
+// The member's TagAttribute display name when present and not only white space, else its name.
+String member_display_name(const MemberView& m) {
+    const char* display = m.attributes ? m.attributes->display_name : nullptr;
+    if (display && !String::IsNullOrWhiteSpace(String(display))) return String(display);
+    return String(m.name);
+}
+}  // namespace
+
 void internal_text_serialize_to_file(std::ostream& writer, const Value& value, const String& name,
                                      const String& indentation, bool flag) {
     write_start(writer, name, indentation);
@@ -56,8 +65,8 @@ void internal_text_serialize_to_file(std::ostream& writer, const Value& value, c
         const String deeper = indentation + "  ";
         Value record = value;
         for (const MemberView& m : value.view()->members)
-            internal_text_serialize_to_file(writer, get_member_value(m, record), String(m.name), deeper,
-                                            flag);
+            internal_text_serialize_to_file(writer, get_member_value(m, record), member_display_name(m),
+                                            deeper, flag);
         return;
     }
     write_text(writer, value_to_text(value));

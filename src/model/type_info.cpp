@@ -289,9 +289,28 @@ std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo
     return out;
 }
 
+std::vector<const TypeInfo*> internal_get_instantiable_derived_class_array(const TypeInfo* type) {
+    return get_instantiable_derived_class_array(type);
+}
+
 String get_display_name(const TypeInfo* type) {
     if (!type) return String("null");
+    // Computed once per type; racing first calls compute the same text and keep one.
+    static std::mutex mutex;
+    static std::unordered_map<const TypeInfo*, String> name_by_type;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = name_by_type.find(type);
+        if (it != name_by_type.end()) return it->second;
+    }
+    String name = compute_type_name(type);
+    std::lock_guard<std::mutex> lock(mutex);
+    return name_by_type.emplace(type, name).first->second;
+}
+
+String compute_type_name(const TypeInfo* type) {
     if (!type->display_name.IsNull()) return type->display_name;
+    if (!type->tag_display_name.IsNull()) return type->tag_display_name;
     if (!type->is_generic()) return type->name;
     std::string out = "<";
     bool first = true;

@@ -59,11 +59,12 @@ enum class TypeKind : int32_t { Class, Value, Enum, Primitive };
 
 struct TypeInfo {
     std::type_index cpp_type = typeid(void);
-    String full_name;       // "StoneFinchGames.TheGame.FunctionData+and"
-    String namespace_name;  // "StoneFinchGames.TheGame"
-    String name_path;       // "FunctionData+and", generic definitions "AssetRef_s`1"
-    String name;            // the type's own name: "and"
-    String display_name;    // declared display name, or null
+    String full_name;         // "StoneFinchGames.TheGame.FunctionData+and"
+    String namespace_name;    // "StoneFinchGames.TheGame"
+    String name_path;         // "FunctionData+and", generic definitions "AssetRef_s`1"
+    String name;              // the type's own name: "and"
+    String display_name;      // the DisplayNameAttribute's name, or null
+    String tag_display_name;  // the display name of the type's own TagAttribute, or null
     std::vector<const TypeInfo* (*)()> type_argument_fns;
     TypeKind kind = TypeKind::Class;
     bool is_abstract = false;
@@ -72,6 +73,9 @@ struct TypeInfo {
     int32_t copy_index = -1;
     const CommonLib::RecordView* (*view_fn)() = nullptr;
     const CommonLib::EnumInfo* enum_info = nullptr;
+    // The run-time value operations of the type as the reflection walkers hold it (Ptr<T> for a class
+    // record, T otherwise); null for the builtin types.
+    const CommonLib::ValueOps* (*value_ops_fn)() = nullptr;
 
     // Engine entry points; absent for types the model cannot make or keyed-serialize.
     Object (*create)() = nullptr;
@@ -126,8 +130,11 @@ const TypeInfo* get_type_by_full_name_without_namespace(const String& name);
 const TypeInfo* get_topmost_base_type(const TypeInfo* type);
 // The concrete registered classes usable where `type` is expected, in registration order.
 std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo* type);
-// The display name: the type's own name; a generic instance "<Arg,Arg>"; "null" for none.
+std::vector<const TypeInfo*> internal_get_instantiable_derived_class_array(const TypeInfo* type);
+// The display name, computed once per type: the DisplayNameAttribute's name, else the type's own
+// TagAttribute display name, else the type's own name; a generic instance "<Arg,Arg>"; "null" for none.
 String get_display_name(const TypeInfo* type);
+String compute_type_name(const TypeInfo* type);
 }  // namespace reflection
 
 // The builtin types that travel through the model: String, Int32, UInt32, Boolean, Int64, UInt64,
