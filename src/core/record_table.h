@@ -55,7 +55,7 @@ enum MemberFlags : uint32_t {
     member_none = 0,
     member_yaml = 1u << 0,     // part of the settings/text member list (TagAttribute yaml)
     member_hidden = 1u << 1,   // hidden from editors (TagAttribute hidden)
-    member_no_copy = 1u << 2,  // skipped by the copy and equality engines (their Part says so)
+    member_no_copy = 1u << 2,  // skipped by the copy and equality engines
 };
 inline constexpr uint32_t member_default = member_yaml;
 
