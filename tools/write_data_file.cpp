@@ -4,9 +4,10 @@
 //                    payload length and the record's message;
 //   "texture_table"  the pack index: path text, int64 position, int32 length per texture, not compressed;
 //   "textures"       the pack data: one raw DEFLATE stream per texture, each inflating to one texture
-//                    container: "KTEX", version 1, format (0 = Color r,g,b,a 8 bits each; 1 = Alpha8),
-//                    2 reserved bytes, int32 width, int32 height, int32 pixel byte count, then the pixels
-//                    rows top to bottom.
+//                    container (texture_container.h), all integers little-endian:
+//                      "KTEX", int32 version (1), int32 width, int32 height (each 1 .. 8192),
+//                      int32 pixel format (0 = Color: r, g, b, a, 8 bits each; 1 = Alpha8: 8-bit alpha),
+//                      then width × height pixels, rows top to bottom.
 //
 // Usage: write_data_file <output folder>
 #include <cstdio>
