@@ -9,15 +9,6 @@ using StoneFinchGames::TheGame::Object;
 
 namespace {
 
-std::string message_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
-
 Ptr<TestDragon> dragon(const char* name, int32_t wings) {
     auto d = make<TestDragon>();
     d->name = name;

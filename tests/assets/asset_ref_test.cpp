@@ -8,15 +8,6 @@ using StoneFinchGames::TheGame::Object;
 
 namespace {
 
-std::string message_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
-
 class AssetRefTest : public AssetCacheTest {
 protected:
     Ptr<TestItem> put(const char* p, int32_t price) {

@@ -96,6 +96,16 @@ inline AssetDependencyCacheData::StringAssetId_s sid(const char* path, const cha
     return AssetDependencyCacheData::StringAssetId_s{String(path), String(type)};
 }
 
+// The message of the error the call raises, or "<no error>".
+inline std::string message_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
 // Waits for a condition that other threads make true; fails the test after a generous bound (a hang
 // guard, never a timing assertion).
 inline bool wait_until(const std::function<bool()>& condition) {
@@ -131,6 +141,15 @@ protected:
         utils::log_reset();
     }
     String path(const std::string& name) const { return String((root_ / name).string()); }
+
+    // Streaming buffers sized for fixtures of a few tiny textures, and a 1 ms poll pause.
+    static void use_small_streaming_buffers() {
+        StreamingSettings s;
+        s.compressedBufferSize = 4096;
+        s.inflatedBufferSize = 4096;
+        s.pollMilliseconds = 1;
+        asset_cache::set_streaming_settings(s);
+    }
 
     // Writes "bigfile" with the records and a "dependencies" record, and one empty pack unless packs
     // were written already.

@@ -61,11 +61,7 @@ protected:
         deps->dependencyList.Add(link("anims/hero", "AnimatedSpriteData", "tex/hero", "TextureProxy"));
         deps->dependencyList.Add(link("anims/foe", "AnimatedSpriteData", "tex/foe", "TextureProxy"));
         write_data(w, deps);
-        StreamingSettings s;
-        s.compressedBufferSize = 4096;
-        s.inflatedBufferSize = 4096;
-        s.pollMilliseconds = 1;
-        asset_cache::set_streaming_settings(s);
+        use_small_streaming_buffers();
         asset_cache::init();
     }
     void run(const std::vector<AssetId_s>& roots) {

@@ -48,11 +48,7 @@ protected:
         deps->dependencyList.Add(needs("level/a", 0, 19));
         deps->dependencyList.Add(needs("level/b", 10, 29));
         write_data(w, deps);
-        StreamingSettings s;
-        s.compressedBufferSize = 4096;
-        s.inflatedBufferSize = 4096;
-        s.pollMilliseconds = 1;
-        asset_cache::set_streaming_settings(s);
+        use_small_streaming_buffers();
         asset_cache::init();
     }
     void TearDown() override {

@@ -11,15 +11,6 @@ using StoneFinchGames::TheGame::Object;
 
 namespace {
 
-std::string message_of(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no error>";
-}
-
 class TextureTest : public AssetCacheTest {
 protected:
     // One pack with the given textures, an empty data file, then init.
