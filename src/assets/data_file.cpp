@@ -255,12 +255,6 @@ private:
 
 }  // namespace
 
-int32_t read_record_count(const String& filePath) {
-    InflatingFile in(filePath);
-    ByteReader reader([&](uint8_t* b, size_t n) { return in.read(b, n); });
-    return reader.read_int32();
-}
-
 void read_data_file(const String& filePath,
                     const std::function<void(int32_t index, RecordEntry& entry)>& on_record) {
     InflatingFile in(filePath);
@@ -298,8 +292,6 @@ void read_data_file(const String& filePath,
             if (have < static_cast<size_t>(length))
                 throw EndOfStreamException("The payload has " + num(static_cast<int64_t>(have)) + " of its " +
                                            num(length) + " bytes");
-        } catch (const DataFileException& e) {
-            fail_at(filePath, i, entry.path, stage, e.Message());
         } catch (const Exception& e) {
             fail_at(filePath, i, entry.path, stage, e.Message());
         }

@@ -82,7 +82,6 @@ struct RecordEntry {
 // file, the record index and the path when it is known.
 void read_data_file(const String& filePath,
                     const std::function<void(int32_t index, RecordEntry& entry)>& on_record);
-int32_t read_record_count(const String& filePath);
 
 // Builds a packed data file from records made in code.
 class DataFileWriter {

@@ -28,9 +28,11 @@ TEST(DataFileText, PrefixIsTheUtf16ByteCountInSevenBitGroups) {
     EXPECT_EQ(text_bytes(""), std::vector<uint8_t>{0x00});
 }
 
-TEST(DataFileText, TextsRoundTripIncludingNonAscii) {
+TEST(DataFileText, TextsRoundTripIncludingNonAsciiAndTwoBytePrefixes) {
+    // The last text has 64 code units, the first with the two-byte prefix 0x80 0x01.
     for (const char* s :
-         {"", "dependencies", "gui/é/日本", "a/b/c_0123456789_0123456789_0123456789_0123456789_0123456789"}) {
+         {"", "dependencies", "gui/é/日本", "a/b/c_0123456789_0123456789_0123456789_0123456789_0123456789",
+          "a/b/c_0123456789_0123456789_0123456789_0123456789_0123456789_abc"}) {
         const std::vector<uint8_t> bytes = text_bytes(s);
         data_file::ByteReader reader{std::span<const uint8_t>(bytes)};
         EXPECT_EQ(reader.read_text(), String(s));
