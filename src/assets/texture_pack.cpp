@@ -49,6 +49,17 @@ TextureBigFile::TextureBigFile(const String& indexPath, const String& dataPath, 
                               String(std::to_string(attempt)) + " attempts: " + reason);
         std::this_thread::sleep_for(std::chrono::milliseconds(retryMilliseconds));
     }
+
+    // Every entry must lie inside the data file, so that a damaged index fails here, naming the texture,
+    // instead of a later read allocating or seeking by its figures.
+    stream_.seekg(0, std::ios::end);
+    const int64_t size = static_cast<int64_t>(stream_.tellg());
+    stream_.seekg(0);
+    for (const auto& [p, e] : lengthAndPosByAssetPath)
+        if (e.position > size || e.length > size - e.position)
+            throw data_file::DataFileException("The entry of " + String(p) + " in the texture index " +
+                                               indexPath + " lies beyond the end of " + dataPath + " (" +
+                                               String(std::to_string(size)) + " bytes)");
 }
 
 TextureBigFile::~TextureBigFile() {

@@ -21,8 +21,8 @@ struct LengthAndPos_s {
 
 class TextureBigFile {
 public:
-    // Reads the index and opens the data file. An index that is missing, cut short or names a path
-    // twice fails; a data file that cannot be opened is tried again every `retryMilliseconds`, logged as
+    // Reads the index and opens the data file. An index that is missing, cut short, names a path twice
+    // or has an entry beyond the end of the data file fails; a data file that cannot be opened is tried again every `retryMilliseconds`, logged as
     // an error each time, and after `attempts` tries opening fails with an IOException naming the file.
     TextureBigFile(const String& indexPath, const String& dataPath, int32_t attempts,
                    int32_t retryMilliseconds);

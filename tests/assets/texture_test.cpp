@@ -143,6 +143,40 @@ TEST_F(TextureTest, PacksAreSearchedInOrderAndAnIndexNamingAPathTwiceFails) {
     EXPECT_NE(message_of([] { asset_cache::init(); }).find("tex/twice"), std::string::npos);
 }
 
+TEST_F(TextureTest, AnIndexEntryBeyondTheEndOfItsDataFileFailsOpeningAndNamesTheTexture) {
+    TexturePackWriter pack;
+    pack.add("tex/fine", solid_texture(2, 2, 1));
+    pack.write(path("texture_table"), path("textures"));
+    const auto dataSize = static_cast<int64_t>(fs::file_size(root_ / "textures"));
+    data_file::DataFileWriter w;
+    write_data(w);
+    struct Case {
+        const char* name;
+        int64_t position;
+        int32_t length;
+    };
+    // A length past the end (a damaged figure would otherwise size a 2 GB buffer), a position past the
+    // end, and one so large that adding the length would overflow.
+    for (const Case& c : {Case{"length", 0, 0x7FFFFFFF}, Case{"position", dataSize + 1, 0},
+                          Case{"huge position", INT64_MAX, 1}}) {
+        std::vector<uint8_t> index;
+        data_file::write_text(index, "tex/fine");
+        data_file::write_int64(index, 0);
+        data_file::write_int32(index, static_cast<int32_t>(dataSize));
+        data_file::write_text(index, "tex/broken");
+        data_file::write_int64(index, c.position);
+        data_file::write_int32(index, c.length);
+        data_file::write_file_bytes(path("texture_table"), index);
+        asset_cache::reset_for_tests();
+        asset_cache::set_data_folder(String(root_.string()));
+        const std::string m = message_of([] { asset_cache::init(); });
+        EXPECT_NE(m.find("The entry of tex/broken in the texture index " + path("texture_table").str() +
+                         " lies beyond the end of " + path("textures").str()),
+                  std::string::npos)
+            << c.name << ": " << m;
+    }
+}
+
 TEST_F(TextureTest, AMissingTextureDataFileIsRetriedABoundedNumberOfTimesThenFailsClearly) {
     TexturePackWriter().write(path("texture_table"), path("textures"));
     fs::remove(root_ / "textures");
