@@ -78,14 +78,20 @@ ShaderProxy::ShaderProxy(const String& path, std::span<const uint8_t> content) {
 
 ShaderProxy::~ShaderProxy() = default;
 
+PlatformStrict::Effect& ShaderProxy::loaded_effect() const {
+    // A proxy read from a record holds no shader, and a disposed one none any more.
+    if (!effect) throw InvalidOperationException("Trying to use a ShaderProxy that holds no shader.");
+    return *effect;
+}
+
 int32_t ShaderProxy::get_CurrentTechnique() const {
-    return effect->CurrentTechnique();
+    return loaded_effect().CurrentTechnique();
 }
 void ShaderProxy::set_CurrentTechnique(int32_t index) {
-    effect->set_CurrentTechnique(index);
+    loaded_effect().set_CurrentTechnique(index);
 }
 const std::vector<PlatformStrict::EffectTechnique>& ShaderProxy::get_Techniques() const {
-    return effect->Techniques();
+    return loaded_effect().Techniques();
 }
 
 void ShaderProxy::Dispose() {

@@ -58,6 +58,9 @@ public:
     void Dispose();
 
     Ptr<PlatformStrict::Effect> effect;
+
+private:
+    PlatformStrict::Effect& loaded_effect() const;
 };
 
 // The marker type of sound-bank ids: a bank is loaded and unloaded by the sound engine, never stored.

@@ -112,6 +112,13 @@ TEST_F(TextureTest, ShadersLoadFromTheirProgramFileBesideTheDataFile) {
     EXPECT_FALSE(shader->get_Techniques().empty());
     asset_cache::unload("shaders/sprite", type_info_of<ShaderProxy>());
     EXPECT_EQ(shader->get_Effect(), nullptr);
+    // A disposed proxy and one read from a record hold no shader: using them is an error, not a crash.
+    const auto fromRecord = make<ShaderProxy>();
+    for (ShaderProxy* empty : {shader.get(), fromRecord.get()}) {
+        EXPECT_EQ(message_of([&] { empty->get_Techniques(); }),
+                  "Trying to use a ShaderProxy that holds no shader.");
+        EXPECT_THROW(empty->set_CurrentTechnique(0), InvalidOperationException);
+    }
 }
 
 TEST_F(TextureTest, PacksAreSearchedInOrderAndAnIndexNamingAPathTwiceFails) {
