@@ -12,6 +12,7 @@
 #include "assets/asset_ref.h"
 #include "assets/asset_dependencies.h"
 #include "assets/data_file.h"
+#include "assets/texture_container.h"
 #include "assets/video_data.h"
 #include "core/log.h"
 #include "engine/files.h"
@@ -454,7 +455,14 @@ std::vector<uint8_t> new_asset_stream(const String& path, const TypeInfo* type) 
     if (type == texture_type()) {
         int32_t length = 0;
         Buffer stored = read_texture_data_from_bigfile(nullptr, path, false, length);
-        return data_file::inflate_raw(std::span<const uint8_t>(stored->data(), static_cast<size_t>(length)));
+        try {
+            // No container is larger than max_content_bytes, so damaged bytes cannot inflate without bound.
+            return data_file::inflate_raw(std::span<const uint8_t>(stored->data(), static_cast<size_t>(length)),
+                                          texture_container::max_content_bytes);
+        } catch (const data_file::DataFileException& e) {
+            throw data_file::DataFileException("The stored bytes of the texture " + path +
+                                               " cannot be inflated: " + e.Message());
+        }
     }
     const String file = find_binary_file_path(path, type);
     if (file.IsNull())

@@ -25,6 +25,8 @@ namespace StoneFinchGames::CommonLib::texture_container {
 
 constexpr int32_t header_size = 20;
 constexpr int32_t max_side = 8192;
+// The largest container: header and max_side × max_side pixels of 4 bytes.
+constexpr size_t max_content_bytes = static_cast<size_t>(header_size) + size_t{max_side} * max_side * 4;
 
 struct Header {
     PlatformStrict::SurfaceFormat format = PlatformStrict::SurfaceFormat::Color;

@@ -100,6 +100,20 @@ TEST_F(TextureTest, MissingTexturesAndShadersNameWhatIsMissing) {
               AssetLoadingStateEnum::none);
 }
 
+TEST_F(TextureTest, DamagedStoredBytesFailTheDirectLoadNamingTheTexture) {
+    init_with({{"tex/damaged", solid_texture(4, 4, 9)}});
+    // Same size, but no longer a deflate stream (0xFF starts a block of the reserved type).
+    const auto size = fs::file_size(root_ / "textures");
+    asset_cache::reset_for_tests();
+    data_file::write_file_bytes(path("textures"), std::vector<uint8_t>(size, 0xFF));
+    asset_cache::set_data_folder(String(root_.string()));
+    asset_cache::init();
+    const std::string m = message_of([] { asset_cache::get<TextureProxy>("tex/damaged"); });
+    EXPECT_EQ(m.rfind("The stored bytes of the texture tex/damaged cannot be inflated: ", 0), 0u) << m;
+    EXPECT_EQ(asset_cache::get_loading_state(AssetId_s("tex/damaged", type_info_of<TextureProxy>()))->get(),
+              AssetLoadingStateEnum::none);
+}
+
 TEST_F(TextureTest, ShadersLoadFromTheirProgramFileBesideTheDataFile) {
     init_with({});
     const char* env = std::getenv("KELVARN_TEST_DATA");
