@@ -70,8 +70,8 @@ void Texture2D::SetData(const void* data, size_t bytes) {
 
 void Texture2D::SetData(const Rectangle& rect, const void* data, size_t bytes) {
     require_live(*this, "Texture2D");
-    if (rect.X < 0 || rect.Y < 0 || rect.Width < 0 || rect.Height < 0 || rect.Right() > width_ ||
-        rect.Bottom() > height_)
+    if (rect.X < 0 || rect.Y < 0 || rect.Width < 0 || rect.Height < 0 ||
+        int64_t(rect.X) + rect.Width > width_ || int64_t(rect.Y) + rect.Height > height_)
         throw ArgumentOutOfRangeException("rect");
     size_t needed =
         size_t(rect.Width) * size_t(rect.Height) * size_t(surface_format_bytes_per_pixel(format_));

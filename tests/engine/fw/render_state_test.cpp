@@ -298,5 +298,16 @@ TEST_F(RenderState, ShaderByPathMustResolve) {
     EXPECT_THROW(xna::set_shader(String("shaders/none"), 0), InvalidOperationException);
 }
 
+TEST_F(RenderState, TextureSubRectangleUploadsStayInsideTheTexture) {
+    auto t = texture(4, 4);
+    const uint8_t pixels[16 * 4] = {};
+    t->SetData(Rectangle(2, 2, 2, 2), pixels, sizeof pixels);
+    EXPECT_EQ(driver->count("SetTextureData"), 1u);
+    const Rectangle outside[] = {{3, 0, 2, 1}, {0, -1, 1, 1}, {1, 0, INT32_MAX, 1}, {0, 2, 1, INT32_MAX}};
+    for (const Rectangle& r : outside)
+        EXPECT_THROW(t->SetData(r, pixels, sizeof pixels), ArgumentOutOfRangeException) << r.X << "," << r.Y;
+    EXPECT_EQ(driver->count("SetTextureData"), 1u);
+}
+
 }  // namespace
 }  // namespace fwtest
