@@ -54,17 +54,6 @@ GraphicsDevice& device() {
     return *d;
 }
 
-Ptr<BlendState> make_blend(const char* name, BlendFunction f, Blend cs, Blend cd, Blend as, Blend ad) {
-    auto b = make<BlendState>();
-    b->Name = name;
-    b->ColorBlendFunction = f;
-    b->ColorSourceBlend = cs;
-    b->ColorDestinationBlend = cd;
-    b->AlphaSourceBlend = as;
-    b->AlphaDestinationBlend = ad;
-    return b;
-}
-
 Ptr<SamplerState> make_sampler(const char* name, TextureAddressMode u, TextureAddressMode v) {
     auto s = make<SamplerState>();
     s->Name = name;
@@ -164,11 +153,11 @@ const Ptr<RasterizerState>& defaultRasterizerState() {
     return RasterizerState::CullNone();
 }
 
-#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                          \
-    const Ptr<BlendState>& fn() {                                                           \
-        static const Ptr<BlendState> b =                                                    \
-            make_blend(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, Blend::ad); \
-        return b;                                                                           \
+#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                                \
+    const Ptr<BlendState>& fn() {                                                                 \
+        static const Ptr<BlendState> b =                                                          \
+            BlendState::Make(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, Blend::ad); \
+        return b;                                                                                 \
     }
 KELVARN_BLEND(multiplyBlendState, "BlendState.multiply", Add, Zero, SourceColor, Zero, SourceAlpha)
 KELVARN_BLEND(premultipliedMultiplyBlendState, "BlendState.premultipliedMultiply", Add, DestinationColor,
