@@ -345,9 +345,9 @@ void set_current_window_viewport(const Viewport& viewport, const String&) {
 const Viewport& get_CurrentWindowViewport() {
     return state().currentWindowViewport;
 }
-Vector2 get_CurrentWindowViewportSize() {
+IntVec2 get_CurrentWindowViewportSize() {
     auto& v = state().currentWindowViewport;
-    return Vector2(float(v.Width), float(v.Height));
+    return IntVec2(v.Width, v.Height);
 }
 
 void clear(Color color) {

@@ -109,6 +109,7 @@ TEST_F(RenderState, BackBufferTargetRestoresTheWindowViewportAndHandsTheMatrixOn
     std::vector<Matrix> matrices;
     xna::set_viewport_matrix_hook([&](const Matrix& m) { matrices.push_back(m); });
     xna::set_current_window_viewport(Viewport(0, 0, 1920, 1200));
+    EXPECT_EQ(xna::get_CurrentWindowViewportSize(), IntVec2(1920, 1200));
     xna::set_render_target(xna::create_render_target(64, 64, "rt"));
     xna::set_render_target(nullptr);
     EXPECT_EQ(device->get_Viewport(), Viewport(0, 0, 1920, 1200));
