@@ -54,8 +54,11 @@ private:
         for (int i = 0; i < 16; ++i) m.data()[i] = FLT_MAX;
         return m;
     }
-    void before_change();
     void forget_if_reloaded();
+    // A value equal to the remembered one of its kind does nothing; another draws the pending batch,
+    // is remembered, and reaches the parameter when the shader has one.
+    template <class T>
+    void cached_set(T& remembered, const T& v);
 };
 
 }  // namespace StoneFinchGames::CommonLib

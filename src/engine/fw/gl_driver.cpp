@@ -633,7 +633,7 @@ void GLDriver::DrawIndexedPrimitives(PrimitiveType type, int32_t baseVertex, int
     bind_vertex_layout(declaration, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     bool sixteen = indexSize == IndexElementSize::SixteenBits;
-    glDrawElementsBaseVertex(primitive(type), primitive_vertex_count(type, primitiveCount),
+    glDrawElementsBaseVertex(primitive(type), GLsizei(primitive_vertex_count(type, primitiveCount)),
                              sixteen ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                              reinterpret_cast<const void*>(uintptr_t(startIndex) * (sixteen ? 2 : 4)),
                              baseVertex);

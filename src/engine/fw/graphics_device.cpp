@@ -16,16 +16,17 @@ int32_t surface_format_bytes_per_pixel(SurfaceFormat format) {
     return format == SurfaceFormat::Alpha8 ? 1 : 4;
 }
 
-int32_t primitive_vertex_count(PrimitiveType type, int32_t primitiveCount) {
+int64_t primitive_vertex_count(PrimitiveType type, int32_t primitiveCount) {
+    const int64_t n = primitiveCount;
     switch (type) {
         case PrimitiveType::TriangleList:
-            return primitiveCount * 3;
+            return n * 3;
         case PrimitiveType::TriangleStrip:
-            return primitiveCount + 2;
+            return n + 2;
         case PrimitiveType::LineList:
-            return primitiveCount * 2;
+            return n * 2;
         case PrimitiveType::LineStrip:
-            return primitiveCount + 1;
+            return n + 1;
     }
     return 0;
 }
@@ -69,8 +70,8 @@ void Texture2D::SetData(const void* data, size_t bytes) {
 
 void Texture2D::SetData(const Rectangle& rect, const void* data, size_t bytes) {
     require_live(*this, "Texture2D");
-    if (rect.X < 0 || rect.Y < 0 || rect.Width < 0 || rect.Height < 0 || rect.Right() > width_ ||
-        rect.Bottom() > height_)
+    if (rect.X < 0 || rect.Y < 0 || rect.Width < 0 || rect.Height < 0 ||
+        int64_t(rect.X) + rect.Width > width_ || int64_t(rect.Y) + rect.Height > height_)
         throw ArgumentOutOfRangeException("rect");
     size_t needed =
         size_t(rect.Width) * size_t(rect.Height) * size_t(surface_format_bytes_per_pixel(format_));
@@ -118,7 +119,7 @@ EffectParameter::EffectParameter(const EffectSourceParameter& source)
     values_.assign(size_t(effect_parameter_float_count(type_)) * size_t(std::max(1, elements_)), 0.0f);
 }
 
-void EffectParameter::write(const float* v, int32_t count, EffectParameterType given) {
+void EffectParameter::write(const float* v, size_t count, EffectParameterType given) {
     auto scalar = [](EffectParameterType t) {
         return t == EffectParameterType::Bool || t == EffectParameterType::Int32 ||
                t == EffectParameterType::Single;
@@ -126,7 +127,7 @@ void EffectParameter::write(const float* v, int32_t count, EffectParameterType g
     bool compatible = given == type_ || (scalar(type_) && scalar(given));
     if (!compatible)
         throw CommonLib::InvalidCastException(String("Wrong value kind for parameter " + name_.str()));
-    size_t n = std::min(values_.size(), size_t(std::max(0, count)));
+    size_t n = v ? std::min(values_.size(), count) : 0;
     std::copy(v, v + n, values_.begin());
     ++writes_;
 }
@@ -154,14 +155,19 @@ void EffectParameter::SetValue(const Vector4& v) {
 void EffectParameter::SetValue(const Matrix& v) {
     write(v.data(), 16, EffectParameterType::Matrix);
 }
+// Arrays: a negative count writes nothing; an empty array may come with a null pointer.
 void EffectParameter::SetValue(const float* values, int32_t count) {
-    write(values, count, EffectParameterType::Single);
+    write(values, size_t(std::max(0, count)), EffectParameterType::Single);
 }
 void EffectParameter::SetValue(const Vector3* values, int32_t count) {
-    write(&values->X, count * 3, EffectParameterType::Vector3);
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
+    write(reinterpret_cast<const float*>(values), size_t(std::max(0, count)) * 3,
+          EffectParameterType::Vector3);
 }
 void EffectParameter::SetValue(const Vector4* values, int32_t count) {
-    write(&values->X, count * 4, EffectParameterType::Vector4);
+    static_assert(sizeof(Vector4) == 4 * sizeof(float));
+    write(reinterpret_cast<const float*>(values), size_t(std::max(0, count)) * 4,
+          EffectParameterType::Vector4);
 }
 void EffectParameter::SetValue(const Ptr<Texture2D>& texture) {
     if (type_ != EffectParameterType::Texture2D)
@@ -408,8 +414,9 @@ void GraphicsDevice::DrawUserPrimitives(PrimitiveType type, const void* vertices
     if (!vertices || vertexCount < primitive_vertex_count(type, primitiveCount))
         throw ArgumentOutOfRangeException("primitiveCount");
     ApplyState();
-    driver_->DrawUserPrimitives(type, vertices, primitive_vertex_count(type, primitiveCount), declaration,
-                                primitiveCount);
+    // The check above keeps the count within vertexCount, so it fits 32 bits.
+    driver_->DrawUserPrimitives(type, vertices, int32_t(primitive_vertex_count(type, primitiveCount)),
+                                declaration, primitiveCount);
 }
 
 void GraphicsDevice::ApplyEffect(const Effect& effect, int32_t technique, int32_t pass) {

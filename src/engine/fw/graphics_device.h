@@ -39,8 +39,8 @@ enum class VertexElementFormat : int32_t { Single, Vector2, Vector3, Vector4, Co
 enum class VertexElementUsage : int32_t { Position, Color, TextureCoordinate };
 
 int32_t surface_format_bytes_per_pixel(SurfaceFormat format);
-// Vertices read by a draw of that many primitives.
-int32_t primitive_vertex_count(PrimitiveType type, int32_t primitiveCount);
+// Vertices read by a draw of that many primitives (in 64 bits: a large count cannot wrap).
+int64_t primitive_vertex_count(PrimitiveType type, int32_t primitiveCount);
 
 struct VertexElement {
     int32_t Offset = 0;
@@ -186,7 +186,7 @@ public:
     int64_t write_count() const { return writes_; }
 
 private:
-    void write(const float* v, int32_t count, EffectParameterType given);
+    void write(const float* v, size_t count, EffectParameterType given);
     String name_;
     EffectParameterType type_;
     int32_t elements_;

@@ -2,15 +2,21 @@
 
 namespace StoneFinchGames::PlatformStrict {
 
-namespace {
-Ptr<BlendState> blend(const char* name, Blend src, Blend dst, Blend asrc, Blend adst) {
+Ptr<BlendState> BlendState::Make(const char* name, BlendFunction colorFunction, Blend colorSource,
+                                 Blend colorDestination, Blend alphaSource, Blend alphaDestination) {
     auto s = CommonLib::make<BlendState>();
     s->Name = name;
-    s->ColorSourceBlend = src;
-    s->ColorDestinationBlend = dst;
-    s->AlphaSourceBlend = asrc;
-    s->AlphaDestinationBlend = adst;
+    s->ColorBlendFunction = colorFunction;
+    s->ColorSourceBlend = colorSource;
+    s->ColorDestinationBlend = colorDestination;
+    s->AlphaSourceBlend = alphaSource;
+    s->AlphaDestinationBlend = alphaDestination;
     return s;
+}
+
+namespace {
+Ptr<BlendState> blend(const char* name, Blend src, Blend dst, Blend asrc, Blend adst) {
+    return BlendState::Make(name, BlendFunction::Add, src, dst, asrc, adst);
 }
 Ptr<SamplerState> sampler(const char* name, TextureFilter f, TextureAddressMode a) {
     auto s = CommonLib::make<SamplerState>();

@@ -43,6 +43,10 @@ struct BlendState {
     Color BlendFactor = Color::White();
     int32_t MultiSampleMask = -1;
 
+    // A new named state with these functions and factors; framework defaults for the rest.
+    static Ptr<BlendState> Make(const char* name, BlendFunction colorFunction, Blend colorSource,
+                                Blend colorDestination, Blend alphaSource, Blend alphaDestination);
+
     static const Ptr<BlendState>& Opaque();
     static const Ptr<BlendState>& AlphaBlend();  // premultiplied alpha: One, InverseSourceAlpha
     static const Ptr<BlendState>& Additive();

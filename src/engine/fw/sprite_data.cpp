@@ -6,6 +6,7 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "core/wrap.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -48,8 +49,9 @@ BoundingBox2d_s SpriteData::quad_box(const Quad_s& q) const {
     float W = float(size.x), H = float(size.y);
     float hx = 0.005f * W, hy = 0.005f * H;
     const IntRect_s& d = q.destinationRect;
+    // The rectangle comes from data: its edges are summed in float, so extreme values cannot wrap.
     return {{0.01f * float(d.x) - hx, 0.01f * (H - float(d.y) - float(d.height)) - hy},
-            {0.01f * float(d.x + d.width) - hx, 0.01f * (H - float(d.y)) - hy}};
+            {0.01f * (float(d.x) + float(d.width)) - hx, 0.01f * (H - float(d.y)) - hy}};
 }
 
 static BoundingBox2d_s enlarge(const BoundingBox2d_s& b, const Vec4& margin) {
@@ -128,20 +130,19 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
 void SpriteData::gui_draw(Vec2 position, Vec2 scale, Color_s color) const {
     if (!quadArray) return;
     for (const Quad_s& q : *quadArray) {
-        if (String::IsNullOrWhiteSpace(q.texture.path))
-            throw InvalidOperationException("The texture reference is empty");
+        // Resolved strictly, with the error of a strict asset reference.
         Ptr<Texture2D> t = xna::resolve_texture(q.texture.path);
-        if (!t)
-            throw InvalidOperationException(String("Texture not found: \"" + q.texture.path.str() + "\""));
+        if (!t) throw Exception(String("AssetRef should have a value. Path: " + q.texture.path.str()));
         utils::release_assert(!t->IsDisposed(), "Disposed texture");
         const IntRect_s& d = q.destinationRect;
-        int32_t left = int32_t(float(d.x) * scale.x + position.x);
-        int32_t top = int32_t(float(d.y) * scale.y + position.y);
-        int32_t right = int32_t(float(d.x) * scale.x + position.x + float(d.width) * scale.x);
-        int32_t bottom = int32_t(float(d.y) * scale.y + position.y + float(d.height) * scale.y);
+        using floatops::to_int32_trunc;
+        int32_t left = to_int32_trunc(float(d.x) * scale.x + position.x);
+        int32_t top = to_int32_trunc(float(d.y) * scale.y + position.y);
+        int32_t right = to_int32_trunc(float(d.x) * scale.x + position.x + float(d.width) * scale.x);
+        int32_t bottom = to_int32_trunc(float(d.y) * scale.y + position.y + float(d.height) * scale.y);
         Rectangle source(0, 0, t->Width(), t->Height());
-        xna::spriteBatch().Draw(t, Rectangle(left, top, right - left, bottom - top), &source,
-                                color.to_framework<Color>(), 0, Vector2(), 0, 0);
+        xna::spriteBatch().Draw(t, Rectangle(left, top, wrap::sub(right, left), wrap::sub(bottom, top)),
+                                &source, color.to_framework<Color>(), 0, Vector2(), 0, 0);
         xna::add_batchCount();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "engine/profiler.h"
 #include "engine/fw/fna_logger.h"
 #include "engine/fw/game_window.h"
 #include "engine/fw/gl_driver.h"
@@ -183,6 +184,9 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
     // 3. Minimise on focus loss only when the window may lose focus.
     bool canLoseFocus = !h.settings.canLoseFocus || h.settings.canLoseFocus();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, canLoseFocus ? "1" : "0");
+    // 4. The framework's profiler sections go to the profiler (which records them only while enabled).
+    FNALoggerEXT::profilerBeginDelegate = [](const String& section) { profiler::begin(section); };
+    FNALoggerEXT::profilerEndDelegate = [](const String& section) { profiler::end(section); };
     // 5. Colour depth.
     if (desktop_bits_per_pixel() < 24) {
         h.window.reset();

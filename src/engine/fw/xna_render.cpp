@@ -54,17 +54,6 @@ GraphicsDevice& device() {
     return *d;
 }
 
-Ptr<BlendState> make_blend(const char* name, BlendFunction f, Blend cs, Blend cd, Blend as, Blend ad) {
-    auto b = make<BlendState>();
-    b->Name = name;
-    b->ColorBlendFunction = f;
-    b->ColorSourceBlend = cs;
-    b->ColorDestinationBlend = cd;
-    b->AlphaSourceBlend = as;
-    b->AlphaDestinationBlend = ad;
-    return b;
-}
-
 Ptr<SamplerState> make_sampler(const char* name, TextureAddressMode u, TextureAddressMode v) {
     auto s = make<SamplerState>();
     s->Name = name;
@@ -164,11 +153,11 @@ const Ptr<RasterizerState>& defaultRasterizerState() {
     return RasterizerState::CullNone();
 }
 
-#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                          \
-    const Ptr<BlendState>& fn() {                                                           \
-        static const Ptr<BlendState> b =                                                    \
-            make_blend(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, Blend::ad); \
-        return b;                                                                           \
+#define KELVARN_BLEND(fn, name, f, cs, cd, as, ad)                                                \
+    const Ptr<BlendState>& fn() {                                                                 \
+        static const Ptr<BlendState> b =                                                          \
+            BlendState::Make(name, BlendFunction::f, Blend::cs, Blend::cd, Blend::as, Blend::ad); \
+        return b;                                                                                 \
     }
 KELVARN_BLEND(multiplyBlendState, "BlendState.multiply", Add, Zero, SourceColor, Zero, SourceAlpha)
 KELVARN_BLEND(premultipliedMultiplyBlendState, "BlendState.premultipliedMultiply", Add, DestinationColor,
@@ -206,42 +195,36 @@ const Ptr<RasterizerState>& rasterizerScissorCullNone() {
 
 // ---- render state ----
 
-void set_BlendState(const Ptr<BlendState>& value) {
-    const Ptr<BlendState>& v = value ? value : defaultBlendState();  // null selects the engine's default
-    auto& s = state();
-    if (s.lastBlendState == v) return;
+// The rule of every cached setter: the object already set does nothing; another one first draws the
+// pending batch under the old one, then reaches the device and is remembered. A null value stands for
+// `fallback` (the engine's default state; for textures, null itself).
+template <class T, class Apply>
+static void set_cached(Ptr<T>& last, const Ptr<T>& value, const Ptr<T>& fallback, Apply apply) {
+    const Ptr<T>& v = value ? value : fallback;
+    if (last == v) return;
     flush_batch();
-    device().set_BlendState(v);
-    s.lastBlendState = v;
+    apply(v);
+    last = v;
+}
+
+void set_BlendState(const Ptr<BlendState>& value) {
+    set_cached(state().lastBlendState, value, defaultBlendState(),
+               [](const Ptr<BlendState>& v) { device().set_BlendState(v); });
 }
 
 void set_SamplerState(const Ptr<SamplerState>& value) {
-    const Ptr<SamplerState>& v = value ? value : defaultSamplerState();  // null selects the engine's default
-    auto& s = state();
-    if (s.lastSamplerState == v) return;
-    flush_batch();
-    device().set_SamplerState(0, v);
-    s.lastSamplerState = v;
+    set_cached(state().lastSamplerState, value, defaultSamplerState(),
+               [](const Ptr<SamplerState>& v) { device().set_SamplerState(0, v); });
 }
 
 void set_RasterizerState(const Ptr<RasterizerState>& value) {
-    const Ptr<RasterizerState>& v =
-        value ? value : defaultRasterizerState();  // null selects the engine's default
-    auto& s = state();
-    if (s.lastRasterizerState == v) return;
-    flush_batch();
-    device().set_RasterizerState(v);
-    s.lastRasterizerState = v;
+    set_cached(state().lastRasterizerState, value, defaultRasterizerState(),
+               [](const Ptr<RasterizerState>& v) { device().set_RasterizerState(v); });
 }
 
 void set_DepthStencilState(const Ptr<DepthStencilState>& value) {
-    const Ptr<DepthStencilState>& v =
-        value ? value : defaultDepthStencilState();  // null selects the engine's default
-    auto& s = state();
-    if (s.lastDepthStencilState == v) return;
-    flush_batch();
-    device().set_DepthStencilState(v);
-    s.lastDepthStencilState = v;
+    set_cached(state().lastDepthStencilState, value, defaultDepthStencilState(),
+               [](const Ptr<DepthStencilState>& v) { device().set_DepthStencilState(v); });
 }
 
 void set_states(const Ptr<BlendState>& blend, const Ptr<SamplerState>& sampler,
@@ -254,11 +237,8 @@ void set_states(const Ptr<BlendState>& blend, const Ptr<SamplerState>& sampler,
 
 void set_texture(const Ptr<Texture2D>& texture, int32_t slot) {
     if (slot < 0 || slot >= textureSlotCount) throw ArgumentOutOfRangeException("slot");
-    auto& s = state();
-    if (s.lastTexture[size_t(slot)] == texture) return;
-    flush_batch();
-    device().set_Texture(slot, texture);
-    s.lastTexture[size_t(slot)] = texture;
+    set_cached(state().lastTexture[size_t(slot)], texture, texture,
+               [slot](const Ptr<Texture2D>& v) { device().set_Texture(slot, v); });
 }
 
 void set_shader(const Ptr<Effect>& effect, int32_t technique) {
@@ -365,9 +345,9 @@ void set_current_window_viewport(const Viewport& viewport, const String&) {
 const Viewport& get_CurrentWindowViewport() {
     return state().currentWindowViewport;
 }
-Vector2 get_CurrentWindowViewportSize() {
+IntVec2 get_CurrentWindowViewportSize() {
     auto& v = state().currentWindowViewport;
-    return Vector2(float(v.Width), float(v.Height));
+    return IntVec2(v.Width, v.Height);
 }
 
 void clear(Color color) {

@@ -127,7 +127,7 @@ IntRect_s get_CurrentRenderRect();
 IntRect_s render_rect_for_size(int32_t width, int32_t height);
 void set_current_window_viewport(const Viewport& viewport, const String& reason = String());
 const Viewport& get_CurrentWindowViewport();
-Vector2 get_CurrentWindowViewportSize();
+IntVec2 get_CurrentWindowViewportSize();
 void clear(Color color);
 void clear_stencil();
 void push_scissor_rectangle(const Rectangle& rectangle);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/wrap.h"
+
 namespace StoneFinchGames::PlatformStrict {
 
 struct Vector2 {
@@ -108,8 +110,9 @@ struct Rectangle {
     constexpr Rectangle() = default;
     constexpr Rectangle(int32_t x, int32_t y, int32_t w, int32_t h) : X(x), Y(y), Width(w), Height(h) {}
     friend constexpr bool operator==(const Rectangle&, const Rectangle&) = default;
-    constexpr int32_t Right() const { return X + Width; }
-    constexpr int32_t Bottom() const { return Y + Height; }
+    // Wrapping sums, as the framework's unchecked arithmetic.
+    constexpr int32_t Right() const { return CommonLib::wrap::add(X, Width); }
+    constexpr int32_t Bottom() const { return CommonLib::wrap::add(Y, Height); }
 };
 
 // An axis-aligned float box (min and max corners); stands in for the engine's float box in the drawing layer.

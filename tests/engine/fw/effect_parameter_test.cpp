@@ -95,6 +95,22 @@ TEST_F(EffectParameters, ArraysAreWrittenEveryTime) {
     EXPECT_EQ(effect->Parameter("Strength")->write_count(), 2);
 }
 
+TEST(EffectParameterValues, ArrayWritesKeepWithinTheParameterAndAcceptEmptyArrays) {
+    EffectSourceParameter source;
+    source.name = "Points";
+    source.type = EffectParameterType::Vector3;
+    source.elements = 2;
+    EffectParameter p(source);
+    const std::vector<Vector3> none;
+    p.SetValue(none.data(), 0);
+    const Vector3 three[3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    p.SetValue(three, 3);
+    EXPECT_THAT(p.values(), ::testing::ElementsAre(1, 2, 3, 4, 5, 6)) << "the third value does not fit";
+    p.SetValue(three + 2, -1);
+    EXPECT_THAT(p.values(), ::testing::ElementsAre(1, 2, 3, 4, 5, 6)) << "a negative count writes nothing";
+    EXPECT_EQ(p.write_count(), 3);
+}
+
 TEST_F(EffectParameters, ReloadedShaderIsFoundAgainAndGetsNewValues) {
     EffectParameterRef_s ref(String("shaders/sprite"), String("Strength"));
     ref.set_value(0.25f);

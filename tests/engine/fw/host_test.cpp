@@ -4,7 +4,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <sstream>
+
 #include "core/exceptions.h"
+#include "engine/fw/platform_strict.h"
+#include "engine/profiler.h"
 #include "engine/fw/fna_logger.h"
 #include "fw_test_support.h"
 
@@ -142,6 +146,31 @@ TEST_F(Host, MessageBoxesMapTheirButtons) {
     EXPECT_THROW(xna::show_message_box_ok("", "m"), ArgumentException);
     EXPECT_THROW(xna::show_runtime_error("t", "m", "a", String(), "c"), ArgumentException);
     EXPECT_EQ(boxes.size(), shown);
+}
+
+TEST_F(Host, TextureReaderPhasesReachTheProfilerWhileItIsEnabled) {
+    SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
+    xna::initialize(nullptr, nullptr, nullptr, false, false, GraphicApiEnum::Default);
+    // A 1 x 1 texture in the project's container: "KTEX", version 1, width 1, height 1, format Alpha8.
+    std::string ktex = "KTEX";
+    for (uint8_t b : {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 9}) ktex.push_back(char(b));
+    auto load = [&] { platform_strict::texture_load("t", std::make_shared<std::istringstream>(ktex)); };
+    auto marks = [] {
+        std::vector<std::pair<String, size_t>> out;
+        for (auto& [thread, sections] : profiler::session().snapshot())
+            for (auto& [name, entries] : sections) out.emplace_back(name, entries.size());
+        return out;
+    };
+    profiler::reset_for_tests();
+    load();
+    EXPECT_TRUE(marks().empty()) << "nothing is recorded while the profiler is off";
+    profiler::set_enabled(true);
+    load();
+    auto recorded = marks();
+    profiler::reset_for_tests();
+    using P = std::pair<String, size_t>;
+    EXPECT_THAT(recorded, ::testing::ElementsAre(P("texture read header", 2), P("texture create", 2),
+                                                 P("texture read bytes", 2), P("texture set data", 2)));
 }
 
 TEST_F(Host, NativeErrorIsLoggedAtOnceAndRaisedOnce) {

@@ -109,6 +109,7 @@ TEST_F(RenderState, BackBufferTargetRestoresTheWindowViewportAndHandsTheMatrixOn
     std::vector<Matrix> matrices;
     xna::set_viewport_matrix_hook([&](const Matrix& m) { matrices.push_back(m); });
     xna::set_current_window_viewport(Viewport(0, 0, 1920, 1200));
+    EXPECT_EQ(xna::get_CurrentWindowViewportSize(), IntVec2(1920, 1200));
     xna::set_render_target(xna::create_render_target(64, 64, "rt"));
     xna::set_render_target(nullptr);
     EXPECT_EQ(device->get_Viewport(), Viewport(0, 0, 1920, 1200));
@@ -296,6 +297,17 @@ TEST_F(RenderState, ShaderByPathMustResolve) {
     EXPECT_EQ(xna::get_lastEffect(), e);
     EXPECT_EQ(device->get_BlendState(), BlendState::Opaque());
     EXPECT_THROW(xna::set_shader(String("shaders/none"), 0), InvalidOperationException);
+}
+
+TEST_F(RenderState, TextureSubRectangleUploadsStayInsideTheTexture) {
+    auto t = texture(4, 4);
+    const uint8_t pixels[16 * 4] = {};
+    t->SetData(Rectangle(2, 2, 2, 2), pixels, sizeof pixels);
+    EXPECT_EQ(driver->count("SetTextureData"), 1u);
+    const Rectangle outside[] = {{3, 0, 2, 1}, {0, -1, 1, 1}, {1, 0, INT32_MAX, 1}, {0, 2, 1, INT32_MAX}};
+    for (const Rectangle& r : outside)
+        EXPECT_THROW(t->SetData(r, pixels, sizeof pixels), ArgumentOutOfRangeException) << r.X << "," << r.Y;
+    EXPECT_EQ(driver->count("SetTextureData"), 1u);
 }
 
 }  // namespace

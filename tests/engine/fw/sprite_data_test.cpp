@@ -126,7 +126,30 @@ TEST_F(SpriteImages, MissingTextureFallsBackToTheDefaultInWorldSpace) {
     auto s = sprite(10, 10, {{0, 0, 10, 10}}, "nothing");
     draw(s, Matrix::Identity());
     EXPECT_EQ(device->get_Texture(0), fallback);
-    EXPECT_THROW(s.gui_draw(Vec2(), Vec2(1, 1), Color_s(255, 255, 255, 255)), InvalidOperationException);
+}
+
+TEST_F(SpriteImages, GuiDrawRaisesTheStrictReferenceErrorForAMissingOrBlankTexture) {
+    for (const char* path : {"nothing", ""}) {
+        auto s = sprite(10, 10, {{0, 0, 10, 10}}, path);
+        try {
+            s.gui_draw(Vec2(), Vec2(1, 1), Color_s(255, 255, 255, 255));
+            ADD_FAILURE() << path;
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("AssetRef should have a value. Path: ") + path);
+        }
+        EXPECT_EQ(xna::spriteBatch().numSprites(), 0);
+    }
+}
+
+TEST_F(SpriteImages, ExtremeRectanglesFromDataNeitherWrapNorCrash) {
+    // A destination rectangle whose right edge lies beyond the 32-bit range.
+    auto s = sprite(100, 100, {{2147483600, 0, 1000, 100}});
+    EXPECT_TRUE(s.is_culled(Matrix::Identity(), Vec4()));
+    EXPECT_GT(s.quad_box((*s.quadArray)[0]).max.x, 2.1e7f);
+    draw(s, Matrix::Identity());
+    EXPECT_EQ(xna::spriteBatch().numSprites(), 0);
+    s.gui_draw(Vec2(), Vec2(1e30f, 1), Color_s(255, 255, 255, 255));
+    EXPECT_EQ(xna::spriteBatch().numSprites(), 1);
 }
 
 TEST_F(SpriteImages, GuiDrawTruncatesEdgesSoNeighboursMeet) {
