@@ -230,6 +230,24 @@ constexpr auto own_members_by_tag() {
     return order;
 }
 
+// True when T's own members and direct subtypes carry distinct positive field numbers: a shared number
+// would make the reader store one member's field into another (or open a subtype at a member's field).
+template <Record T>
+constexpr bool own_tags_are_distinct() {
+    constexpr size_t n = own_member_count<T>();
+    constexpr size_t s = std::tuple_size_v<std::remove_cvref_t<decltype(RecordTraits<T>::subtypes)>>;
+    std::array<int32_t, n + s> tags{};
+    size_t i = 0;
+    for_each_own_member<T>([&](const auto& m) { tags[i++] = m.tag; });
+    for_each_subtype<T>([&](const auto& d) { tags[i++] = d.tag; });
+    for (size_t a = 0; a < tags.size(); ++a) {
+        if (tags[a] < 1) return false;
+        for (size_t b = a + 1; b < tags.size(); ++b)
+            if (tags[a] == tags[b]) return false;
+    }
+    return true;
+}
+
 // How a collection travels as a repeated member: element type, enumeration, and rebuilding from the
 // elements of one run. Specialised for Array and List here, and by other containers next to them.
 template <class C>

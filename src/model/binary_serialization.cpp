@@ -1,6 +1,5 @@
 #include "model/binary_serialization.h"
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +8,7 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "engine/files.h"
 #include "model/wire/proto_writer.h"
 
 namespace StoneFinchGames::TheGame::reflection {
@@ -27,15 +27,6 @@ std::vector<uint8_t> read_file(const String& path) {
     return read_all(in);
 }
 
-// "yyyy_MM_dd_HHhmmmsss" in local time, the date text of dated file names.
-String current_date_text() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y_%m_%d_%Hh%Mm%Ss", &tm);
-    return String(buf);
-}
 }  // namespace
 
 void set_save_folder(const String& folder) {
@@ -112,11 +103,10 @@ void bin_deserialize_save_game_from_file_to_object(const String& file_path, cons
 void deserialize_silent_exception(const String& text) {
     CommonLib::utils::log_write_line("Reflection", text, CommonLib::LogImportanceEnum::error);
     try {
-        const std::filesystem::path path = std::filesystem::path(get_save_folder().str()) /
-                                           ("save_game_load_error_" + current_date_text().str() + ".txt");
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        const String folder = get_save_folder();
+        const String path = CommonLib::utils::get_file_path_with_current_date(
+            String((std::filesystem::path(folder.str()) / "save_game_load_error_").string()), String(".txt"));
+        std::ofstream out(path.str(), std::ios::binary | std::ios::trunc);
         out.write(text.c_str(), static_cast<std::streamsize>(text.byte_size()));
     } catch (...) {
         // The error file is a courtesy; failing to write it changes nothing.

@@ -348,10 +348,7 @@ void read_field(V& target, ProtoReader& r) {
 
 template <class Owner, class D>
 void write_member(const D& d, const Owner& o, ProtoWriter& w) {
-    if constexpr (D::is_property)
-        write_field(d.tag, d.get(o), w);
-    else
-        write_field(d.tag, d.get(o), w);
+    write_field(d.tag, d.get(o), w);
 }
 
 template <class Owner, class D>
@@ -373,6 +370,8 @@ void write_own_members_sorted(const T& v, ProtoWriter& w, std::index_sequence<I.
 
 template <Record T>
 void write_own_members(const T& v, ProtoWriter& w) {
+    static_assert(CommonLib::own_tags_are_distinct<T>(),
+                  "a record's members and subtypes need distinct positive field numbers");
     if constexpr (HasWriteHook<T>) {
         RecordTraits<T>::write_hook(v, w);
     } else {

@@ -355,26 +355,20 @@ bool deep_equals_values(const Value& a, const Value& b) {
     if (is_null_or_empty_value(a)) return is_null_or_empty_value(b);
     if (is_null_or_empty_value(b)) return false;
     if (!same_type(a.ops, b.ops)) return false;
-    if (a.is_list()) {
+    // Lists element by element, keyed pair lists pair by pair.
+    const auto elements_equal = [&](const ValueOps* e, auto element_of) {
         const int32_t n = count_of(a);
         if (n != count_of(b)) return false;
-        const ValueOps* e = a.ops->element_ops();
         for (int32_t i = 0; i < n; ++i)
-            if (!deep_equals_values(Value(a.ops->element(a.value, i), e),
-                                    Value(b.ops->element(b.value, i), e)))
-                return false;
+            if (!deep_equals_values(Value(element_of(a, i), e), Value(element_of(b, i), e))) return false;
         return true;
-    }
-    if (a.ops->pair_ops) {
-        const int32_t n = count_of(a);
-        if (n != count_of(b)) return false;
-        const ValueOps* e = a.ops->pair_ops();
-        for (int32_t i = 0; i < n; ++i)
-            if (!deep_equals_values(Value(a.ops->pair_element(a.value, i), e),
-                                    Value(b.ops->pair_element(b.value, i), e)))
-                return false;
-        return true;
-    }
+    };
+    if (a.is_list())
+        return elements_equal(a.ops->element_ops(),
+                              [](const Value& v, int32_t i) { return v.ops->element(v.value, i); });
+    if (a.ops->pair_ops)
+        return elements_equal(a.ops->pair_ops(),
+                              [](const Value& v, int32_t i) { return v.ops->pair_element(v.value, i); });
     if (a.is_record()) {
         if (a.identity() && a.identity() == b.identity()) return true;
         for (const MemberView& m : a.view()->members) {

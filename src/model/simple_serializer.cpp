@@ -130,15 +130,18 @@ void serialize(const Value& obj, const String& path, bool can_throw) {
 
 namespace {
 
+template <class N>
+bool parse_number(const String& text, std::any& out) {
+    N v;
+    if (!CommonLib::utils::try_parse(text, v)) return false;
+    out = v;
+    return true;
+}
+
 // The value text converted to the kind of `target`; false when the kind has no text form or the text
 // does not convert.
 bool convert(const ValueOps* target, const String& text, const String& line, std::any& out) {
-    if (is_type(target, typeid(int32_t))) {
-        int32_t v;
-        if (!CommonLib::utils::try_parse(text, v)) return false;
-        out = v;
-        return true;
-    }
+    if (is_type(target, typeid(int32_t))) return parse_number<int32_t>(text, out);
     if (is_type(target, typeid(bool))) {
         const String lower = text.ToLowerInvariant();
         if (lower == "true")
@@ -149,12 +152,7 @@ bool convert(const ValueOps* target, const String& text, const String& line, std
             return false;
         return true;
     }
-    if (is_type(target, typeid(float))) {
-        float v;
-        if (!CommonLib::utils::try_parse(text, v)) return false;
-        out = v;
-        return true;
-    }
+    if (is_type(target, typeid(float))) return parse_number<float>(text, out);
     if (is_type(target, typeid(String))) {
         out = text;
         return true;

@@ -44,6 +44,14 @@ String type_name_of(const Object& v) {
     const TypeInfo* t = v.runtime_type();
     return t ? t->full_name : String("null");
 }
+
+// The errors of damaged record bytes: the wire format's own errors, a stream cut short (the save keeps
+// what was read before the cut) and a varint too long for its member. Not a wrong instance or type.
+bool is_damaged_data(const CommonLib::Exception& e) {
+    return dynamic_cast<const CommonLib::ProtoException*>(&e) ||
+           dynamic_cast<const CommonLib::EndOfStreamException*>(&e) ||
+           dynamic_cast<const wire::WireOverflow*>(&e);
+}
 }  // namespace
 
 namespace StandaloneTypeModel {
@@ -126,17 +134,8 @@ Object Deserialize(std::span<const uint8_t> data, const Object& value, const Typ
         }
         if (!reader.at_end()) reader.ThrowFormat("Unconsumed buffer data");
         return result;
-    } catch (const CommonLib::ProtoException& e) {
-        if (!on_error) throw;
-        const String text = "ProtoException when deserializing SaveGame: " + e.Message() +
-                            "\nPosition: " + String(std::to_string(reader.position())) +
-                            ", Length: " + String(std::to_string(reader.length())) + "\n";
-        std::fprintf(stdout, "%s\n", text.c_str());
-        on_error(text);
-        return value;
-    } catch (const CommonLib::EndOfStreamException& e) {
-        // A stream cut short is a format error of the record too: the save keeps what was read.
-        if (!on_error) throw;
+    } catch (const CommonLib::Exception& e) {
+        if (!on_error || !is_damaged_data(e)) throw;
         const String text = "ProtoException when deserializing SaveGame: " + e.Message() +
                             "\nPosition: " + String(std::to_string(reader.position())) +
                             ", Length: " + String(std::to_string(reader.length())) + "\n";

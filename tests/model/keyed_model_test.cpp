@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "core/log.h"
 #include "model/binary_serialization.h"
@@ -224,6 +225,22 @@ TEST_F(SaveReadTest, CorruptedTailKeepsThePartlyFilledRecordAndReportsOnce) {
     EXPECT_THROW(TypeModel::Deserialize(data, Object::box(CommonLib::make<Holder>()),
                                         type_info_of<FunctionData>(), [](const String&) {}),
                  CommonLib::InvalidCastException);
+}
+
+TEST_F(SaveReadTest, OverlongVarintInTheTailIsDamageToo) {
+    // tag 7 { weight 5 }, then tag 7 whose weight varint has a fifth byte too large for 32 bits.
+    const Bytes data{0x3A, 0x02, 0x08, 0x05, 0x3A, 0x06, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    auto target = CommonLib::make<FunctionData_or>();
+    std::vector<String> reported;
+    const Object result = TypeModel::Deserialize(data, Object::box(target), type_info_of<FunctionData>(),
+                                                 [&](const String& t) { reported.push_back(t); });
+    EXPECT_EQ(result.as<FunctionData_or>(), target);
+    EXPECT_EQ(target->weight, 5);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].StartsWith(
+        "ProtoException when deserializing SaveGame: Arithmetic operation resulted in an overflow.\n"));
+    EXPECT_THROW(TypeModel::Deserialize(data, Object(), type_info_of<FunctionData>()),
+                 CommonLib::OverflowException);
 }
 
 TEST_F(SaveReadTest, FileAndMemoryEntryPointsRoundTrip) {

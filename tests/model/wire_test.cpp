@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "model/wire/proto_reader.h"
@@ -127,6 +128,10 @@ TEST(WireReader, LengthsBeyondTheDataAreEndOfStreamBeforeAnyRead) {
     ProtoReader r(sub);
     r.ReadFieldHeader();
     EXPECT_THROW(r.StartSubItem(), CommonLib::EndOfStreamException);
+    ProtoReader skipped(sub);
+    skipped.ReadFieldHeader();
+    EXPECT_THROW(skipped.SkipField(), CommonLib::EndOfStreamException);
+    EXPECT_EQ(skipped.position(), skipped.length());
 }
 
 TEST(WireReader, WireTypeMismatchAndBadHeadersAreProtoErrors) {
@@ -187,6 +192,37 @@ TEST(WireReader, SubMessageOverrunsAreDetected) {
     r.ReadFieldHeader();
     r.ReadString();
     EXPECT_THROW(r.EndSubItem(tok), CommonLib::ProtoException);
+}
+
+TEST(WireReader, FloatsReadFromDoubleFieldsOverflowInsteadOfBecomingInfinite) {
+    const double max_float = std::numeric_limits<float>::max();
+    struct Case {
+        double stored;
+        bool overflows;
+        float expected;
+    };
+    const Case cases[] = {
+        {1.5, false, 1.5f},
+        {max_float, false, std::numeric_limits<float>::max()},
+        {max_float + 0x1p102, false, std::numeric_limits<float>::max()},  // rounds down to the largest
+        {-(max_float + 0x1p102), false, -std::numeric_limits<float>::max()},
+        {max_float + 0x1p103, true, 0.0f},  // rounds to infinity
+        {-1e300, true, 0.0f},
+        {std::numeric_limits<double>::infinity(), false, std::numeric_limits<float>::infinity()},
+    };
+    for (const Case& c : cases) {
+        ProtoWriter w;
+        w.WriteFieldHeader(1, WireType::Fixed64);
+        w.WriteDouble(c.stored);
+        const Bytes b = w.take();
+        ProtoReader r(b);
+        r.ReadFieldHeader();
+        if (c.overflows) {
+            EXPECT_THROW(r.ReadSingle(), WireOverflow) << c.stored;
+        } else {
+            EXPECT_EQ(r.ReadSingle(), c.expected) << c.stored;
+        }
+    }
 }
 
 TEST(WireReader, NarrowIntegersAreRangeChecked) {

@@ -1,6 +1,8 @@
 #include "model/wire/proto_reader.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "model/wire/wire_errors.h"
@@ -103,6 +105,16 @@ void ProtoReader::skip_bytes(uint64_t n) {
         throw_eof();
     }
     position_ += static_cast<int64_t>(n);
+}
+
+uint32_t ProtoReader::read_length() {
+    uint32_t n = 0;
+    read_varint32(n, false, false);
+    if (n > static_cast<uint64_t>(length() - position_)) {
+        position_ = length();
+        throw_eof();
+    }
+    return n;
 }
 
 int32_t ProtoReader::ReadFieldHeader() {
@@ -224,8 +236,19 @@ float ProtoReader::ReadSingle() {
             std::memcpy(&f, &bits, 4);
             return f;
         }
-        case WireType::Fixed64:
-            return static_cast<float>(ReadDouble());
+        case WireType::Fixed64: {
+            // A finite double that rounds to a float infinity is an overflow; one that rounds to the
+            // largest float is that float. Rounded here by hand: converting an out-of-range double is
+            // undefined.
+            const double d = ReadDouble();
+            constexpr double max_float = std::numeric_limits<float>::max();
+            constexpr double overflow_from = max_float + 0x1p103;  // half a float step above the largest
+            if (std::isfinite(d) && std::fabs(d) > max_float) {
+                if (std::fabs(d) >= overflow_from) throw WireOverflow(position_);
+                return static_cast<float>(std::copysign(max_float, d));
+            }
+            return static_cast<float>(d);  // in range, or an infinity or NaN that stays one
+        }
         default:
             throw_wire_type();
     }
@@ -233,12 +256,8 @@ float ProtoReader::ReadSingle() {
 
 double ProtoReader::ReadDouble() {
     switch (wire_type_) {
-        case WireType::Fixed32: {
-            const uint32_t bits = read_fixed32();
-            float f;
-            std::memcpy(&f, &bits, 4);
-            return f;
-        }
+        case WireType::Fixed32:
+            return ReadSingle();
         case WireType::Fixed64: {
             const uint64_t bits = read_fixed64();
             double d;
@@ -252,13 +271,8 @@ double ProtoReader::ReadDouble() {
 
 String ProtoReader::ReadString() {
     if (wire_type_ != WireType::String) throw_wire_type();
-    uint32_t n = 0;
-    read_varint32(n, false, false);
+    const uint32_t n = read_length();
     if (n == 0) return String("");
-    if (n > static_cast<uint64_t>(length() - position_)) {
-        position_ = length();
-        throw_eof();
-    }
     const char* p = reinterpret_cast<const char*>(data_.data() + position_);
     position_ += n;
     // Invalid UTF-8 becomes U+FFFD as the runtime's decoder does.
@@ -267,32 +281,26 @@ String ProtoReader::ReadString() {
 
 uint8_t ProtoReader::ReadByte() {
     const uint32_t v = ReadUInt32();
-    if (v > 0xFF) throw CommonLib::OverflowException("Arithmetic operation resulted in an overflow.");
+    if (v > 0xFF) throw WireOverflow(position_);
     return static_cast<uint8_t>(v);
 }
 
 uint16_t ProtoReader::ReadUInt16() {
     const uint32_t v = ReadUInt32();
-    if (v > 0xFFFF) throw CommonLib::OverflowException("Arithmetic operation resulted in an overflow.");
+    if (v > 0xFFFF) throw WireOverflow(position_);
     return static_cast<uint16_t>(v);
 }
 
 int16_t ProtoReader::ReadInt16() {
     const int32_t v = ReadInt32();
-    if (v < -32768 || v > 32767)
-        throw CommonLib::OverflowException("Arithmetic operation resulted in an overflow.");
+    if (v < -32768 || v > 32767) throw WireOverflow(position_);
     return static_cast<int16_t>(v);
 }
 
 ProtoReader::SubItemToken ProtoReader::StartSubItem() {
     switch (wire_type_) {
         case WireType::String: {
-            uint32_t n = 0;
-            read_varint32(n, false, false);
-            if (n > static_cast<uint64_t>(length() - position_)) {
-                position_ = length();
-                throw_eof();
-            }
+            const uint32_t n = read_length();
             if (depth_ >= max_depth) ThrowFormat("Maximum nesting depth exceeded");
             const int64_t last_end = block_end_;
             block_end_ = position_ + n;
@@ -321,12 +329,9 @@ void ProtoReader::SkipField() {
         case WireType::Fixed64:
             skip_bytes(8);
             break;
-        case WireType::String: {
-            uint32_t n = 0;
-            read_varint32(n, false, false);
-            skip_bytes(n);
+        case WireType::String:
+            position_ += read_length();
             break;
-        }
         case WireType::Variant:
             read_varint64();
             break;

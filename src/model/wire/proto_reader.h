@@ -72,6 +72,8 @@ private:
     uint32_t read_fixed32();
     uint64_t read_fixed64();
     void skip_bytes(uint64_t n);
+    // The length of a length-delimited value; an end-of-stream error when fewer bytes follow.
+    uint32_t read_length();
 
     std::span<const uint8_t> data_;
     int64_t position_ = 0;
