@@ -27,6 +27,7 @@
 #include "engine/profiler.h"
 #include "engine/program_tick.h"
 #include "engine/sound/wwise.h"
+#include "engine/text.h"
 #include "engine/threads.h"
 #include "engine/version.h"
 #include "model/enum_registry.h"
@@ -423,9 +424,7 @@ void startup() {
                 const String forced = game::main::get_demo_force_language();
                 if (game::main::get_IsDemoMode() && !String::IsNullOrWhiteSpace(forced)) {
                     game::main::config()->currentLanguage = forced;
-                    std::string upper = forced.str();
-                    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-                    game::main::config()->currentVoLanguage = String("VO_" + upper);
+                    game::main::config()->currentVoLanguage = "VO_" + utils::to_upper(forced);
                 }
                 s.initStep = InitStepEnum::overAndOut;
             }

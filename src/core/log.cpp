@@ -10,6 +10,7 @@
 
 #include "core/clock.h"
 #include "core/exceptions.h"
+#include "core/wrap.h"
 
 namespace StoneFinchGames::CommonLib::utils {
 
@@ -69,7 +70,7 @@ void log_write_line(const String& category, const String& message, LogImportance
     {
         std::lock_guard<std::mutex> lock(g_log_mutex);
         int64_t now = get_ticks();
-        if (now - g_last_log_displayed_time < TicksPerSecond()) {
+        if (wrap::sub(now, g_last_log_displayed_time) < TicksPerSecond()) {
             stamped = message.IsNull() ? String("") : message;
         } else {
             g_last_log_displayed_time = now;

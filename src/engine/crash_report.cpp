@@ -162,7 +162,12 @@ bool ReplaySaver::save_replay(const ReplaySaveRequest& request, const std::funct
     if (!request.shouldSaveReplays || request.isReplayPlayback || !request.currentReplay ||
         request.currentReplay == lastSavedReplay_ || request.confirmedFrameCount < minimumReplayFrames)
         return false;
-    if (write) write();
+    // The write's result is not checked: a dump that cannot be written is not reported, and the replay
+    // still counts as saved so that the same session ending again does not retry it.
+    try {
+        if (write) write();
+    } catch (const std::exception&) {
+    }
     lastSavedReplay_ = request.currentReplay;
     return true;
 }

@@ -89,8 +89,8 @@ struct ReplaySaveRequest {
 constexpr int32_t minimumReplayFrames = 180;
 class ReplaySaver {
 public:
-    // Runs write (which writes the dump; its result is not checked) when the rule allows, then remembers the
-    // replay so that it is never written twice. True when write ran.
+    // Runs write (which writes the dump; its result is not checked, and an error it raises is dropped) when
+    // the rule allows, then remembers the replay so that it is never written twice. True when write ran.
     bool save_replay(const ReplaySaveRequest& request, const std::function<void()>& write);
     const Ptr<const void>& lastSavedReplay() const { return lastSavedReplay_; }
 

@@ -43,6 +43,22 @@ void pause_before_retry() {
     // none that such a pass could free.
 }
 
+// One failed attempt of a retrying file operation ("delete", "create"): logged under "File", added to the
+// report, then the pause before the next attempt.
+void note_failed_attempt(const char* verb, const String& path, const std::exception& e, String& report) {
+    const String msg = error_text(e);
+    log_write_line("File", "Could not " + String(verb) + " file " + path + ". " + msg,
+                   LogImportanceEnum::error);
+    report = report + msg + "\n";
+    pause_before_retry();
+}
+
+[[noreturn]] void raise_after_attempts(const char* verb, const String& path, int32_t attempts,
+                                       const String& report) {
+    throw Exception("Could not " + String(verb) + " file " + path + " after " +
+                    String(std::to_string(attempts)) + " attempts.\n" + report);
+}
+
 void create_parent_folder(const fs::path& p) {
     fs::path parent = p.parent_path();
     if (!parent.empty()) fs::create_directories(parent);
@@ -140,14 +156,10 @@ void delete_file(const String& path, int32_t attempts) {
             fs::remove(p);
             return;
         } catch (const std::exception& e) {
-            String msg = error_text(e);
-            log_write_line("File", "Could not delete file " + path + ". " + msg, LogImportanceEnum::error);
-            report = report + msg + "\n";
-            pause_before_retry();
+            note_failed_attempt("delete", path, e, report);
         }
     }
-    throw Exception("Could not delete file " + path + " after " + String(std::to_string(attempts)) +
-                    " attempts.\n" + report);
+    raise_after_attempts("delete", path, attempts, report);
 }
 
 Ptr<std::fstream> create_file(const String& path, int32_t attempts) {
@@ -169,14 +181,10 @@ Ptr<std::fstream> create_file(const String& path, int32_t attempts) {
             }
             return stream;
         } catch (const std::exception& e) {
-            String msg = error_text(e);
-            log_write_line("File", "Could not create file " + path + ". " + msg, LogImportanceEnum::error);
-            report = report + msg + "\n";
-            pause_before_retry();
+            note_failed_attempt("create", path, e, report);
         }
     }
-    throw Exception("Could not create file " + path + " after " + String(std::to_string(attempts)) +
-                    " attempts.\n" + report);
+    raise_after_attempts("create", path, attempts, report);
 }
 
 bool is_invalid_path_char(char16_t c) {

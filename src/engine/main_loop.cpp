@@ -1,6 +1,7 @@
 #include "engine/main_loop.h"
 
 #include "core/clock.h"
+#include "core/wrap.h"
 #include "engine/neighbour_services.h"
 #include "engine/profiler.h"
 
@@ -15,7 +16,7 @@ int64_t FixedStepDriver::read() const {
 
 void FixedStepDriver::accumulate() {
     const int64_t now = read();
-    frameAccumulator_ += now - previousFrameStartTime_;
+    frameAccumulator_ = wrap::add(frameAccumulator_, wrap::sub(now, previousFrameStartTime_));
     previousFrameStartTime_ = now;
 }
 
@@ -35,7 +36,7 @@ void FixedStepDriver::main_loop_update(const std::function<void()>& tick) {
     }
     if (frameAccumulator_ >= targetFrameDuration_) {
         frameAccumulator_ = 0;
-        if (read() - previousFrameStartTime_ <= targetFrameDuration_) tick();
+        if (wrap::sub(read(), previousFrameStartTime_) <= targetFrameDuration_) tick();
     }
 }
 

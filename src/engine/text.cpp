@@ -82,6 +82,15 @@ std::vector<std::string_view> pack_parts(const String& text, bool keep_empty) {
     return split_pack(require(text).view(), keep_empty);
 }
 
+// Parses the parts of a packed text into the outputs in order: a missing part raises an index error, a part
+// that does not parse the parser's error.
+template <class Parse, class... T>
+void unpack_parts(const String& text, bool keep_empty, Parse parse, T&... out) {
+    const std::vector<std::string_view> parts = pack_parts(text, keep_empty);
+    size_t i = 0;
+    ((out = parse(part_at(parts, i++))), ...);
+}
+
 template <class... T>
 String join_packed(const T&... values) {
     std::string& b = scratch(32);
@@ -398,47 +407,28 @@ void unpack_from_string(const String& text, float& a, float& b) {
 }
 
 void unpack_from_string(const String& text, float& a, float& b, float& c) {
-    auto parts = pack_parts(text, false);
-    a = parse_part_float(part_at(parts, 0));
-    b = parse_part_float(part_at(parts, 1));
-    c = parse_part_float(part_at(parts, 2));
+    unpack_parts(text, false, parse_part_float, a, b, c);
 }
 
 void unpack_from_string(const String& text, float& a, float& b, float& c, float& d) {
-    auto parts = pack_parts(text, false);
-    a = parse_part_float(part_at(parts, 0));
-    b = parse_part_float(part_at(parts, 1));
-    c = parse_part_float(part_at(parts, 2));
-    d = parse_part_float(part_at(parts, 3));
+    unpack_parts(text, false, parse_part_float, a, b, c, d);
 }
 
 void unpack_from_string(const String& text, uint8_t& a, uint8_t& b, uint8_t& c, uint8_t& d) {
-    auto parts = pack_parts(text, false);
-    a = parse_part_byte(part_at(parts, 0));
-    b = parse_part_byte(part_at(parts, 1));
-    c = parse_part_byte(part_at(parts, 2));
-    d = parse_part_byte(part_at(parts, 3));
+    unpack_parts(text, false, parse_part_byte, a, b, c, d);
 }
 
 void unpack_from_string(const String& text, int32_t& a, int32_t& b) {
-    auto parts = pack_parts(text, false);
-    a = parse_part_int(part_at(parts, 0));
-    b = parse_part_int(part_at(parts, 1));
+    unpack_parts(text, false, parse_part_int, a, b);
 }
 
 void unpack_from_string(const String& text, int32_t& a, int32_t& b, int32_t& c) {
-    auto parts = pack_parts(text, false);
-    a = parse_part_int(part_at(parts, 0));
-    b = parse_part_int(part_at(parts, 1));
-    c = parse_part_int(part_at(parts, 2));
+    unpack_parts(text, false, parse_part_int, a, b, c);
 }
 
+// Four integers keep empty parts: two separators in a row give an empty part and a format error.
 void unpack_from_string(const String& text, int32_t& a, int32_t& b, int32_t& c, int32_t& d) {
-    auto parts = pack_parts(text, true);
-    a = parse_part_int(part_at(parts, 0));
-    b = parse_part_int(part_at(parts, 1));
-    c = parse_part_int(part_at(parts, 2));
-    d = parse_part_int(part_at(parts, 3));
+    unpack_parts(text, true, parse_part_int, a, b, c, d);
 }
 
 void unpack_from_string(const String& text, String& a, String& b) {

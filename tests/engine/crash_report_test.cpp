@@ -146,6 +146,21 @@ TEST(ReplaySave, SavedOnceWithAtLeastThreeSecondsOfConfirmedFrames) {
     EXPECT_FALSE(program::should_save_replays(false, false));
 }
 
+TEST(ReplaySave, AFailingWriteIsNotReportedAndTheReplayStillCountsAsSaved) {
+    program::ReplaySaver saver;
+    int32_t writes = 0;
+    auto failing = [&] {
+        writes += 1;
+        throw IOException("disk full");
+    };
+    auto replay = std::make_shared<int>(1);
+    const program::ReplaySaveRequest request{true, false, replay, 200};
+    EXPECT_TRUE(saver.save_replay(request, failing));
+    EXPECT_EQ(saver.lastSavedReplay(), replay);
+    EXPECT_FALSE(saver.save_replay(request, failing));
+    EXPECT_EQ(writes, 1);
+}
+
 namespace {
 
 class CrashReportFileTest : public ::testing::Test {
