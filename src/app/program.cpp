@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "assets/asset_cache.h"
+#include "assets/drawing_resolvers.h"
 #include "copy/copy_registry.h"
 #include "core/exceptions.h"
 #include "core/log.h"
@@ -168,6 +169,7 @@ void install_services() {
     hooks.load_bank = [](const String& path) { Wwise::load_bank(path); };
     hooks.unload_bank = [](const String& path) { Wwise::unload_bank(path); };
     asset_cache::set_hooks(std::move(hooks));
+    asset_cache::install_drawing_resolvers();
 }
 
 // The high-performance graphics adapter probe: the OpenCL loader stays loaded while the device is created.
