@@ -223,7 +223,7 @@ TEST(Fix, ParseReadsTheTextForms) {
         {"40000", static_cast<int32_t>(40000u << 16)},  // wraps like the integer conversion
         {"32767.9999847412109375", INT32_MAX},
         {"-32768", INT32_MIN},
-        {"1.0000000000000001", 65536},  // 16 digits are accepted
+        {"1.0000000000000001", 65536},      // 16 digits are accepted
         {"\xC2\xA0 1.5\t\xC2\xA0", 98304},  // no-break spaces trimmed with the white space
         {"\xC2\xA0", 0},
     };

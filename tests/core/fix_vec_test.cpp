@@ -7,7 +7,6 @@
 using namespace StoneFinchGames::CommonLib;
 using namespace fix_literals;
 
-
 TEST(FixVec2, MagnitudeRoundsBelowTheLimitAndTruncatesAbove) {
     EXPECT_EQ(V(3, 4).get_magnitude(), F(5));
     EXPECT_EQ(FixVec2(R(1), R(0)).get_magnitude(), R(1));
