@@ -24,23 +24,18 @@ std::string_view trim_ascii(std::string_view s) {
 }
 
 std::string_view trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && is_white_space(s[b])) ++b;
-    while (e > b && is_white_space(s[e - 1])) --e;
+    s = trim_ascii(s);
     // .NET also trims the Unicode spaces; the no-break space (U+00A0) is the one a text editor may leave.
     for (;;) {
-        if (e - b >= 2 && static_cast<unsigned char>(s[b]) == 0xC2 &&
-            static_cast<unsigned char>(s[b + 1]) == 0xA0)
-            b += 2;
-        else if (e - b >= 2 && static_cast<unsigned char>(s[e - 2]) == 0xC2 &&
-                 static_cast<unsigned char>(s[e - 1]) == 0xA0)
-            e -= 2;
+        if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xC2 &&
+            static_cast<unsigned char>(s[1]) == 0xA0)
+            s = trim_ascii(s.substr(2));
+        else if (s.size() >= 2 && static_cast<unsigned char>(s[s.size() - 2]) == 0xC2 &&
+                 static_cast<unsigned char>(s[s.size() - 1]) == 0xA0)
+            s = trim_ascii(s.substr(0, s.size() - 2));
         else
-            break;
-        while (b < e && is_white_space(s[b])) ++b;
-        while (e > b && is_white_space(s[e - 1])) --e;
+            return s;
     }
-    return s.substr(b, e - b);
 }
 
 // A signed decimal integer as .NET's integer parse reads it: white space around, one leading

@@ -69,43 +69,42 @@ float clamp_and_get_ratio(float f, float min, float max) {
     return (f - min) / (max - min);
 }
 
-int32_t pow(int32_t a, int32_t b) {
-    if (b == 0) return 1;
-    if (b < 0) {
-        const int32_t d = pow(a, wrap::neg(b));
-        if (d == 0) throw_divide_by_zero();
-        if (d == -1) return -1;
-        return 1 / d;
-    }
-    // Repeated wrapping products, by squaring (the same bits: wrapping products are associative).
-    uint32_t result = 1;
-    uint32_t base = static_cast<uint32_t>(a);
-    uint32_t n = static_cast<uint32_t>(b);
+namespace {
+// a multiplied by itself n times with wrapping, by squaring (the same bits: wrapping products are
+// associative). U is the unsigned type of S.
+template <class S, class U>
+S wrapping_power(S a, U n) {
+    U result = 1;
+    U base = static_cast<U>(a);
     while (n > 0) {
         if (n & 1) result *= base;
         base *= base;
         n >>= 1;
     }
-    return static_cast<int32_t>(result);
+    return static_cast<S>(result);
+}
+
+// 1 when b = 0; for b < 0, 1 / a^|b| in integer division, with |b| taken unsigned so that the most
+// negative exponent has its true magnitude.
+template <class S, class U>
+S integer_pow(S a, S b) {
+    if (b == 0) return 1;
+    if (b < 0) {
+        const S d = wrapping_power<S, U>(a, U(0) - static_cast<U>(b));
+        if (d == 0) throw_divide_by_zero();
+        if (d == -1) return -1;
+        return 1 / d;
+    }
+    return wrapping_power<S, U>(a, static_cast<U>(b));
+}
+}  // namespace
+
+int32_t pow(int32_t a, int32_t b) {
+    return integer_pow<int32_t, uint32_t>(a, b);
 }
 
 int64_t pow(int64_t a, int64_t b) {
-    if (b == 0) return 1;
-    if (b < 0) {
-        const int64_t d = pow(a, wrap::neg(b));
-        if (d == 0) throw_divide_by_zero();
-        if (d == -1) return -1;
-        return 1 / d;
-    }
-    uint64_t result = 1;
-    uint64_t base = static_cast<uint64_t>(a);
-    uint64_t n = static_cast<uint64_t>(b);
-    while (n > 0) {
-        if (n & 1) result *= base;
-        base *= base;
-        n >>= 1;
-    }
-    return static_cast<int64_t>(result);
+    return integer_pow<int64_t, uint64_t>(a, b);
 }
 
 float pow(float a, float b) {

@@ -5,19 +5,12 @@
 #include "core/collision.h"
 #include "core/exceptions.h"
 #include "core/fix_ellipse.h"
+#include "fix_literals.h"
 
 using namespace StoneFinchGames::CommonLib;
+using namespace fix_literals;
 
 namespace {
-Fix F(int32_t n) {
-    return Fix::from_int(n);
-}
-Fix R(int32_t raw) {
-    return Fix(raw);
-}
-FixVec2 V(int32_t x, int32_t y) {
-    return {F(x), F(y)};
-}
 
 // A floor from (-100, 0) to (100, 0) with its normal up.
 SegmentList floor_list() {

@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/fix_box.h"
+#include "fix_literals.h"
 
 using namespace StoneFinchGames::CommonLib;
+using namespace fix_literals;
 
 namespace {
-Fix F(int32_t n) {
-    return Fix::from_int(n);
-}
-Fix R(int32_t raw) {
-    return Fix(raw);
-}
-FixVec2 V(int32_t x, int32_t y) {
-    return {F(x), F(y)};
-}
 FixBoundingBox2d_s B(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     return {V(x0, y0), V(x1, y1)};
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/fix_math.h"
+#include "exception_text.h"
 
 using namespace StoneFinchGames::CommonLib;
 
@@ -15,16 +16,6 @@ Fix I(int32_t n) {
 }
 Fix F(double v) {
     return Fix(static_cast<int32_t>(std::llround(v * 65536.0)));
-}
-
-template <class E, class Fn>
-std::string message_of(Fn fn) {
-    try {
-        fn();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/fix.h"
+#include "exception_text.h"
 
 using namespace StoneFinchGames::CommonLib;
 
@@ -14,16 +15,6 @@ Fix R(int32_t raw) {
 }
 Fix F(double v) {
     return Fix(static_cast<int32_t>(std::llround(v * 65536.0)));
-}
-
-template <class E, class Fn>
-std::string message_of(Fn fn) {
-    try {
-        fn();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no exception>";
 }
 }  // namespace
 
@@ -232,7 +223,9 @@ TEST(Fix, ParseReadsTheTextForms) {
         {"40000", static_cast<int32_t>(40000u << 16)},  // wraps like the integer conversion
         {"32767.9999847412109375", INT32_MAX},
         {"-32768", INT32_MIN},
-        {"1.0000000000000001", 65536},  // 16 digits are accepted
+        {"1.0000000000000001", 65536},      // 16 digits are accepted
+        {"\xC2\xA0 1.5\t\xC2\xA0", 98304},  // no-break spaces trimmed with the white space
+        {"\xC2\xA0", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Fix::parse(c.text).raw, c.raw) << c.text;
     Fix y;

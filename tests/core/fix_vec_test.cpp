@@ -2,20 +2,10 @@
 
 #include "core/exceptions.h"
 #include "core/fix_vec.h"
+#include "fix_literals.h"
 
 using namespace StoneFinchGames::CommonLib;
-
-namespace {
-Fix F(int32_t n) {
-    return Fix::from_int(n);
-}
-Fix R(int32_t raw) {
-    return Fix(raw);
-}
-FixVec2 V(int32_t x, int32_t y) {
-    return {F(x), F(y)};
-}
-}  // namespace
+using namespace fix_literals;
 
 TEST(FixVec2, MagnitudeRoundsBelowTheLimitAndTruncatesAbove) {
     EXPECT_EQ(V(3, 4).get_magnitude(), F(5));

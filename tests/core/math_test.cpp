@@ -4,16 +4,12 @@
 #include "core/log.h"
 #include "core/math.h"
 #include "core/ptr.h"
+#include "fix_literals.h"
 
 using namespace StoneFinchGames::CommonLib;
+using namespace fix_literals;
 
 namespace {
-Fix F(int32_t n) {
-    return Fix::from_int(n);
-}
-Fix R(int32_t raw) {
-    return Fix(raw);
-}
 
 struct Key {
     int32_t time = 0;
@@ -90,6 +86,13 @@ TEST(MathFloat, IntegerHelpers) {
     EXPECT_EQ(math::pow(2, -1), 0);
     EXPECT_THROW(math::pow(0, -1), DivideByZeroException);
     EXPECT_EQ(math::pow(int64_t{3}, int64_t{40}), static_cast<int64_t>(12157665459056928801ull));  // wraps
+    // The most negative exponent has its true magnitude (its negation wraps to itself).
+    EXPECT_EQ(math::pow(1, INT32_MIN), 1);
+    EXPECT_EQ(math::pow(-1, INT32_MIN), 1);
+    EXPECT_EQ(math::pow(3, INT32_MIN), 1);  // an odd number to the power 2^31 wraps to 1
+    EXPECT_THROW(math::pow(2, INT32_MIN), DivideByZeroException);  // 2^(2^31) wraps to 0
+    EXPECT_EQ(math::pow(int64_t{-1}, INT64_MIN), 1);
+    EXPECT_EQ(math::pow(int64_t{-1}, int64_t{-3}), -1);
     EXPECT_EQ(math::distance(3u, 10u), 7u);
     EXPECT_EQ(math::floor_to_int(NAN), INT32_MIN);
     EXPECT_EQ(math::ceiling_to_int(1.2f), 2);

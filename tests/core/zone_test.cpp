@@ -2,19 +2,12 @@
 
 #include "core/exceptions.h"
 #include "core/zone.h"
+#include "fix_literals.h"
 
 using namespace StoneFinchGames::CommonLib;
+using namespace fix_literals;
 
 namespace {
-Fix F(int32_t n) {
-    return Fix::from_int(n);
-}
-Fix R(int32_t raw) {
-    return Fix(raw);
-}
-FixVec2 V(int32_t x, int32_t y) {
-    return {F(x), F(y)};
-}
 double D(Fix f) {
     return static_cast<double>(f);
 }
