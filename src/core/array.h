@@ -23,17 +23,54 @@ struct BoolCell {
 template <class T>
 using Cell = std::conditional_t<std::is_same_v<T, bool>, BoolCell, T>;
 static_assert(sizeof(BoolCell) == sizeof(bool));
+
+// The shared, nullable cell storage that Array and List are views of.
+template <class T>
+class SharedCells {
+public:
+    using value_type = T;
+    using Storage = std::vector<Cell<T>>;
+
+    bool IsNull() const { return !p_; }
+    explicit operator bool() const { return static_cast<bool>(p_); }
+
+    T* begin() const { return data(); }
+    T* end() const { return data() + (p_ ? p_->size() : 0); }
+    T* data() const { return p_ ? reinterpret_cast<T*>(p_->data()) : nullptr; }
+
+    // Reference identity (C# == on arrays and lists).
+    bool same(const SharedCells& o) const { return p_ == o.p_; }
+    const void* identity() const { return p_.get(); }
+
+protected:
+    Storage& storage() const {
+        if (!p_) throw_null_reference();
+        return *p_;
+    }
+    static T& ref(Cell<T>& c) {
+        if constexpr (std::is_same_v<T, bool>) return c.v;
+        else return c;
+    }
+    std::shared_ptr<Storage> p_;
+};
 }  // namespace detail
 
 template <class T>
-class Array {
+class Array : public detail::SharedCells<T> {
+    using Base = detail::SharedCells<T>;
+    using Base::p_;
+    using Base::ref;
+    using Base::storage;
+
 public:
-    using value_type = T;
-    using Storage = std::vector<detail::Cell<T>>;
+    using typename Base::Storage;
+    using Base::begin;
+    using Base::data;
+    using Base::end;
 
     Array() = default;  // null
     Array(std::nullptr_t) {}
-    Array(std::initializer_list<T> init) : p_(std::make_shared<Storage>(init.begin(), init.end())) {}
+    Array(std::initializer_list<T> init) { p_ = std::make_shared<Storage>(init.begin(), init.end()); }
     // new T[length]: every element default-constructed.
     static Array New(int32_t length) {
         if (length < 0) throw OverflowException("Arithmetic operation resulted in an overflow.");
@@ -48,8 +85,6 @@ public:
         return a;
     }
 
-    bool IsNull() const { return !p_; }
-    explicit operator bool() const { return static_cast<bool>(p_); }
     int32_t Length() const { return static_cast<int32_t>(storage().size()); }
     // Length, or 0 for a null array.
     int32_t length_or_zero() const { return p_ ? static_cast<int32_t>(p_->size()) : 0; }
@@ -60,35 +95,26 @@ public:
         return ref(s[static_cast<size_t>(i)]);
     }
 
-    T* begin() const { return data(); }
-    T* end() const { return data() + (p_ ? p_->size() : 0); }
-    T* data() const { return p_ ? reinterpret_cast<T*>(p_->data()) : nullptr; }
 
-    // Reference identity (C# == on arrays).
-    bool same(const Array& o) const { return p_ == o.p_; }
-    const void* identity() const { return p_.get(); }
 
-private:
-    Storage& storage() const {
-        if (!p_) throw_null_reference();
-        return *p_;
-    }
-    static T& ref(detail::Cell<T>& c) {
-        if constexpr (std::is_same_v<T, bool>) return c.v;
-        else return c;
-    }
-    std::shared_ptr<Storage> p_;
 };
 
 template <class T>
-class List {
+class List : public detail::SharedCells<T> {
+    using Base = detail::SharedCells<T>;
+    using Base::p_;
+    using Base::ref;
+    using Base::storage;
+
 public:
-    using value_type = T;
-    using Storage = std::vector<detail::Cell<T>>;
+    using typename Base::Storage;
+    using Base::begin;
+    using Base::data;
+    using Base::end;
 
     List() = default;  // null
     List(std::nullptr_t) {}
-    List(std::initializer_list<T> init) : p_(std::make_shared<Storage>(init.begin(), init.end())) {}
+    List(std::initializer_list<T> init) { p_ = std::make_shared<Storage>(init.begin(), init.end()); }
     static List New() {
         List l;
         l.p_ = std::make_shared<Storage>();
@@ -107,8 +133,6 @@ public:
         return l;
     }
 
-    bool IsNull() const { return !p_; }
-    explicit operator bool() const { return static_cast<bool>(p_); }
     int32_t Count() const { return static_cast<int32_t>(storage().size()); }
     // Count, or 0 for a null list.
     int32_t count_or_zero() const { return p_ ? static_cast<int32_t>(p_->size()) : 0; }
@@ -172,23 +196,8 @@ public:
     void Reverse() const { std::reverse(storage().begin(), storage().end()); }
     Array<T> ToArray() const { return Array<T>::from(begin(), end()); }
 
-    T* begin() const { return data(); }
-    T* end() const { return data() + (p_ ? p_->size() : 0); }
-    T* data() const { return p_ ? reinterpret_cast<T*>(p_->data()) : nullptr; }
 
-    bool same(const List& o) const { return p_ == o.p_; }
-    const void* identity() const { return p_.get(); }
 
-private:
-    Storage& storage() const {
-        if (!p_) throw_null_reference();
-        return *p_;
-    }
-    static T& ref(detail::Cell<T>& c) {
-        if constexpr (std::is_same_v<T, bool>) return c.v;
-        else return c;
-    }
-    std::shared_ptr<Storage> p_;
 };
 
 }  // namespace StoneFinchGames::CommonLib
