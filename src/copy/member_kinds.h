@@ -50,12 +50,7 @@ struct list_of<List<E>> : std::true_type {
     using element = E;
 };
 template <class T>
-struct dictionary_of : std::false_type {};
-template <class K, class V>
-struct dictionary_of<Dictionary<K, V>> : std::true_type {
-    using key = K;
-    using mapped = V;
-};
+using dictionary_of = record_io::is_dictionary<T>;
 template <class T>
 struct dico_list_of : std::false_type {};
 template <class K, class V>
@@ -74,7 +69,7 @@ concept ClassRecordPtr = record_io::ClassRecordPtr<T> && !dico_list_of<T>::value
 template <class T>
 using class_of = typename record_io::is_ptr<T>::element;
 template <class T>
-concept ValueRecord = Record<T> && !record_io::is_ptr<T>::value;
+concept ValueRecord = record_io::ValueRecord<T>;
 // Numbers, enumerations and other plain values without a member table: assigned and compared whole.
 template <class T>
 concept PlainValue = !Record<T> && !std::is_same_v<T, String> && !record_io::is_ptr<T>::value &&
