@@ -50,7 +50,7 @@ constexpr uint32_t distance(uint32_t a, uint32_t b) {
 }
 
 inline float sqrt(float v) {
-    return static_cast<float>(std::sqrt(static_cast<double>(v)));
+    return floatops::sqrt_f(v);
 }
 inline float floor(float v) {
     return static_cast<float>(std::floor(static_cast<double>(v)));
@@ -76,10 +76,10 @@ inline float divide_safe(float a, float b) {
 }
 
 inline float sin(float v) {
-    return static_cast<float>(std::sin(static_cast<double>(v)));
+    return floatops::sin_f(v);
 }
 inline float cos(float v) {
-    return static_cast<float>(std::cos(static_cast<double>(v)));
+    return floatops::cos_f(v);
 }
 inline float tan(float v) {
     return static_cast<float>(std::tan(static_cast<double>(v)));
