@@ -9,15 +9,20 @@
 //
 // Reading (two family lines): a type without subtypes reads its fields into the given instance or a new
 // one; a type with subtypes reads each subtype's part under its tag, turning an instance of the base
-// into an instance of the announced subtype by a merge. A repeated member's run replaces the collection;
+// into an instance of the announced subtype by a merge (or, for a family flagged
+// `subtype_tag_replaces`, replacing any other object by a new one that keeps only the base members).
+// The subtype is found in one step both ways: from the exact run-time type when writing, from the
+// field number when reading. A repeated member's run replaces the collection;
 // packed runs of numbers are accepted. An abstract type never creates an instance of its own.
 //
 // Everything here is expanded per type at compile time: no member is looked up by name.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -417,8 +422,81 @@ Ptr<T> create_record(const ProtoReader* r) {
     }
 }
 
+// --- subtype dispatch tables (one per type with subtypes, built once) ---
+
+template <Record T>
+constexpr size_t subtype_count() {
+    return std::tuple_size_v<std::remove_cvref_t<decltype(RecordTraits<T>::subtypes)>>;
+}
+
+template <Record T>
+constexpr auto subtype_tags() {
+    std::array<int32_t, subtype_count<T>()> tags{};
+    size_t i = 0;
+    CommonLib::for_each_subtype<T>([&](const auto& s) { tags[i++] = s.tag; });
+    return tags;
+}
+
+template <Record T>
+constexpr int32_t max_subtype_tag() {
+    int32_t m = 0;
+    for (int32_t t : subtype_tags<T>()) m = t > m ? t : m;
+    return m;
+}
+
+// From a field number to the place of the subtype that carries it in T's subtype list (-1 for none):
+// an array indexed by the field number.
+template <Record T>
+constexpr auto subtype_index_by_tag() {
+    constexpr auto tags = subtype_tags<T>();
+    std::array<int16_t, max_subtype_tag<T>() + 1> index{};
+    for (auto& e : index) e = -1;
+    for (size_t i = 0; i < tags.size(); ++i) index[tags[i]] = static_cast<int16_t>(i);
+    return index;
+}
+
+// Writes v, whose exact run-time type is the I-th subtype of T, under that subtype's tag.
+template <Record T, size_t I>
+void write_exact_subtype(const T& v, ProtoWriter& w) {
+    using D = std::remove_cvref_t<decltype(std::get<I>(RecordTraits<T>::subtypes))>;
+    using S = typename D::type;
+    w.WriteFieldHeader(std::get<I>(RecordTraits<T>::subtypes).tag, WireType::String);
+    auto tok = w.StartSubItem();
+    write_part<S>(static_cast<const S&>(v), w);
+    w.EndSubItem(tok);
+}
+
+// The writer of each direct subtype, found from the exact run-time type of the object; null when the
+// object is of no direct subtype exactly (an instance of T, or of a class further down).
+template <Record T>
+using SubtypeWriter = void (*)(const T&, ProtoWriter&);
+
+template <Record T, size_t... I>
+const std::unordered_map<const std::type_info*, SubtypeWriter<T>>& exact_subtype_writers(
+    std::index_sequence<I...>) {
+    // Keyed by the address of the class's type descriptor (one per class in this statically linked
+    // program); a miss falls back to the subtype tests, so the table only ever speeds the answer up.
+    static const std::unordered_map<const std::type_info*, SubtypeWriter<T>> table = [] {
+        std::unordered_map<const std::type_info*, SubtypeWriter<T>> m;
+        (m.emplace(&typeid(typename std::remove_cvref_t<decltype(std::get<I>(RecordTraits<T>::subtypes))>::type),
+                   &write_exact_subtype<T, I>),
+         ...);
+        return m;
+    }();
+    return table;
+}
+
 template <Record T>
 void write_part(const T& v, ProtoWriter& w) {
+    if constexpr (CommonLib::record_has_subtypes<T>()) {
+        const auto& writers = exact_subtype_writers<T>(std::make_index_sequence<subtype_count<T>()>());
+        const auto it = writers.find(&typeid(v));
+        if (it != writers.end()) {
+            it->second(v, w);
+            write_own_members(v, w);
+            return;
+        }
+    }
     bool matched = false;
     CommonLib::for_each_subtype<T>([&](const auto& s) {
         using S = typename std::remove_cvref_t<decltype(s)>::type;
@@ -454,6 +532,62 @@ void merge_into(const R& from, const Ptr<R>& to) {
     read_part<R>(to, r2);
 }
 
+// The family flag `subtype_tag_replaces` (on the type that lists the subtypes, or inherited from one
+// of its record bases): at the tag of a subtype S while holding an object that is not an S — an
+// instance of the base or of a sibling subtype — the reader makes a new S and carries over only the
+// members of the tables of T and its bases, with no merge of the held object's message (which would
+// meet the sibling's tag again). The held object is left as it was. Without the flag, an instance of
+// the base is merged into the new S and a sibling is an error.
+template <Record T>
+constexpr bool subtype_tag_replaces() {
+    if constexpr (requires { RecordTraits<T>::subtype_tag_replaces; })
+        return RecordTraits<T>::subtype_tag_replaces;
+    else if constexpr (!std::is_void_v<CommonLib::record_base_t<T>>)
+        return subtype_tag_replaces<CommonLib::record_base_t<T>>();
+    else
+        return false;
+}
+
+template <Record T>
+constexpr size_t member_count_with_bases() {
+    if constexpr (std::is_void_v<CommonLib::record_base_t<T>>)
+        return CommonLib::own_member_count<T>();
+    else
+        return CommonLib::own_member_count<T>() + member_count_with_bases<CommonLib::record_base_t<T>>();
+}
+
+template <Record T>
+void write_members_with_bases(const T& v, ProtoWriter& w) {
+    if constexpr (!std::is_void_v<CommonLib::record_base_t<T>>)
+        write_members_with_bases<CommonLib::record_base_t<T>>(v, w);
+    write_own_members(v, w);
+}
+
+template <Record T>
+bool read_field_with_bases(T& v, int32_t f, ProtoReader& r) {
+    if (read_own_field<T>(v, f, r)) return true;
+    if constexpr (!std::is_void_v<CommonLib::record_base_t<T>>)
+        return read_field_with_bases<CommonLib::record_base_t<T>>(v, f, r);
+    else
+        return false;
+}
+
+// Carries the members of T's table and its bases' from `from` into `to`, as they travel on the wire.
+template <Record T>
+void carry_base_members(const T& from, T& to) {
+    if constexpr (member_count_with_bases<T>() > 0) {
+        ProtoWriter w;
+        write_members_with_bases<T>(from, w);
+        ProtoReader r2(w.buffer());
+        int32_t f;
+        while ((f = r2.ReadFieldHeader()) > 0)
+            if (!read_field_with_bases<T>(to, f, r2)) r2.SkipField();
+    } else {
+        (void)from;
+        (void)to;
+    }
+}
+
 // At the tag of subtype S inside T's message: makes `cur` an instance of S and reads S's part into it.
 template <Record T, class SDesc>
 void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
@@ -466,14 +600,21 @@ void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
             if constexpr (RecordTraits<S>::is_abstract || std::is_abstract_v<S>) {
                 throw_cannot_create(RecordTraits<S>::full_name, &r);
             } else {
-                if (typeid(*cur) != typeid(T)) {
-                    // An instance of a sibling subtype: no merge can turn it into S (the merge would
-                    // meet the sibling's tag again without end). Input from peers must not loop.
-                    throw_sibling_subtype(r, runtime_full_name(typeid(*cur)), RecordTraits<S>::full_name);
-                }
                 using R = CommonLib::record_root_t<T>;
-                target = create_record<S>(&r);
-                merge_into<R>(static_cast<const R&>(*cur), Ptr<R>(target));
+                if constexpr (subtype_tag_replaces<T>()) {
+                    // A new object of S; of the held object only the members of T and its bases are
+                    // carried over, never its subtype part.
+                    target = create_record<S>(&r);
+                    carry_base_members<T>(static_cast<const T&>(*cur), static_cast<T&>(*target));
+                } else {
+                    if (typeid(*cur) != typeid(T)) {
+                        // An instance of a sibling subtype: no merge can turn it into S (the merge would
+                        // meet the sibling's tag again without end). Input from peers must not loop.
+                        throw_sibling_subtype(r, runtime_full_name(typeid(*cur)), RecordTraits<S>::full_name);
+                    }
+                    target = create_record<S>(&r);
+                    merge_into<R>(static_cast<const R&>(*cur), Ptr<R>(target));
+                }
             }
         }
     }
@@ -483,15 +624,38 @@ void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
     cur = std::move(target);
 }
 
+template <Record T, size_t I>
+void read_subtype_at(Ptr<T>& cur, ProtoReader& r) {
+    read_subtype_part<T>(std::get<I>(RecordTraits<T>::subtypes), cur, r);
+}
+
+template <Record T>
+using SubtypeReader = void (*)(Ptr<T>&, ProtoReader&);
+
+template <Record T, size_t... I>
+constexpr std::array<SubtypeReader<T>, sizeof...(I)> subtype_readers(std::index_sequence<I...>) {
+    return {&read_subtype_at<T, I>...};
+}
+
+// At field f: when f is the tag of a subtype, reads that subtype's part (an index, then a call).
 template <Record T>
 bool read_subtype_tag(int32_t f, Ptr<T>& cur, ProtoReader& r) {
-    bool done = false;
-    std::apply(
-        [&](const auto&... s) {
-            (void)((s.tag == f ? (read_subtype_part<T>(s, cur, r), done = true) : false) || ...);
-        },
-        RecordTraits<T>::subtypes);
-    return done;
+    static constexpr auto readers = subtype_readers<T>(std::make_index_sequence<subtype_count<T>()>());
+    if constexpr (max_subtype_tag<T>() <= 4096) {
+        static constexpr auto index = subtype_index_by_tag<T>();
+        if (f < 0 || static_cast<size_t>(f) >= index.size() || index[f] < 0) return false;
+        readers[index[f]](cur, r);
+        return true;
+    } else {
+        static constexpr auto tags = subtype_tags<T>();
+        for (size_t i = 0; i < tags.size(); ++i) {
+            if (tags[i] == f) {
+                readers[i](cur, r);
+                return true;
+            }
+        }
+        return false;
+    }
 }
 
 template <Record T>
