@@ -12,6 +12,10 @@
 // Both macros stand at global scope and take the fully qualified type. A unit that holds a family's record
 // as a member then calls the family's engines without expanding them, and needs no complete subtype of a
 // polymorphic family: only the family's header. This header is light on purpose (declarations only).
+//
+// The record's reflection operations (value_ops of Ptr<T>) and its type registry entry (type_info_of<T>)
+// are instantiated there too: both walk every subtype of the family, so a unit that registers a record
+// holding a Ptr<T> member never needs T's subtypes complete.
 #include "core/ptr.h"
 #include "core/record_table.h"
 
@@ -34,6 +38,10 @@ CommonLib::Ptr<T> deep_copy(const CommonLib::Ptr<T>& src, CommonLib::Ptr<T> dst)
 template <CommonLib::Record T>
 bool deep_equals(const CommonLib::Ptr<T>& a, const CommonLib::Ptr<T>& b);
 }  // namespace generated
+
+struct TypeInfo;
+template <class T>
+const TypeInfo* type_info_of();
 }  // namespace StoneFinchGames::TheGame
 
 #define KELVARN_RECORD_ENGINES_(prefix, T)                                                                 \
@@ -46,7 +54,10 @@ bool deep_equals(const CommonLib::Ptr<T>& a, const CommonLib::Ptr<T>& b);
         const ::StoneFinchGames::CommonLib::Ptr<T>&, ::StoneFinchGames::CommonLib::Ptr<T>)                \
         ->::StoneFinchGames::CommonLib::Ptr<T>;                                                             \
     prefix template bool ::StoneFinchGames::TheGame::generated::deep_equals<T>(                            \
-        const ::StoneFinchGames::CommonLib::Ptr<T>&, const ::StoneFinchGames::CommonLib::Ptr<T>&);
+        const ::StoneFinchGames::CommonLib::Ptr<T>&, const ::StoneFinchGames::CommonLib::Ptr<T>&);        \
+    prefix template auto ::StoneFinchGames::CommonLib::value_ops<::StoneFinchGames::CommonLib::Ptr<T>>()  \
+        ->const ::StoneFinchGames::CommonLib::ValueOps*;                                                    \
+    prefix template auto ::StoneFinchGames::TheGame::type_info_of<T>()->const ::StoneFinchGames::TheGame::TypeInfo*;
 
 // In the family's header, after the member table of T.
 #define KELVARN_EXTERN_RECORD_ENGINES(T) KELVARN_RECORD_ENGINES_(extern, T)

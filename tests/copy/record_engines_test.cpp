@@ -5,6 +5,7 @@
 #include "copy/deep_copy.h"
 #include "copy/deep_equals.h"
 #include "model/record_io.h"
+#include "model/type_info.h"
 
 namespace StoneFinchGames::TheGame {
 namespace {
@@ -39,6 +40,17 @@ TEST(RecordEngines, ExternFamilyWritesReadsCopiesAndComparesThroughItsOneInstant
     copy->top->contents[0]->weight = 6;
     EXPECT_FALSE(generated::deep_equals<Crate>(crate, copy));
     EXPECT_EQ(crate->top->contents[0]->weight, 5);
+}
+
+TEST(RecordEngines, ExternFamilyReflectionAndTypeEntryComeFromItsOneInstantiation) {
+    const CommonLib::ValueOps* ops = CommonLib::value_ops<Ptr<Item>>();
+    ASSERT_NE(ops, nullptr);
+    EXPECT_EQ(ops->kind, CommonLib::ValueKind::ClassRecord);
+    EXPECT_EQ(ops->record_type, &typeid(Item));
+    EXPECT_EQ(ops, CommonLib::value_ops<Ptr<Item>>());
+    const TypeInfo* info = type_info_of<Crate>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->full_name, CommonLib::String("StoneFinchGames.TheGame.EngineFamilyCrate"));
 }
 
 }  // namespace
