@@ -163,6 +163,20 @@ Ptr<T> read_class_body(Ptr<T> current, ProtoReader& r) {
     }
 }
 
+// The address that identifies an object whatever class it is seen through.
+template <class T>
+const void* object_identity(const T& v) {
+    if constexpr (std::is_polymorphic_v<T>)
+        return dynamic_cast<const void*>(&v);
+    else
+        return &v;
+}
+// The text that names an object in the writer's recursion error: its run-time type's full name.
+template <class T>
+String object_text(const void* object) {
+    return runtime_full_name(typeid(*static_cast<const T*>(object)));
+}
+
 // --- one value under a field number ---
 
 template <class V>
@@ -225,7 +239,8 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
     } else if constexpr (ClassRecordPtr<V>) {
         if (!v) return;
         w.WriteFieldHeader(n, WireType::String);
-        auto tok = w.StartSubItem();
+        // The object itself opens its sub-message: the writer's recursion check sees it.
+        auto tok = w.StartSubItem(object_identity(*v), &object_text<typename is_ptr<V>::element>, v.get());
         write_class_body(*v, w);
         w.EndSubItem(tok);
     } else if constexpr (ValueRecord<V>) {
@@ -275,9 +290,11 @@ void read_scalar(V& target, ProtoReader& r) {
         static_assert(sizeof(V) == 0, "not a scalar");
 }
 
-// Reads the value of the field whose header was just read into `target`.
+// Reads the value of the field whose header was just read into `target`. `reuse_dictionary` is set for
+// the value of a map entry only.
 template <class V>
-void read_field(V& target, ProtoReader& r) {
+void read_field(V& target, ProtoReader& r, bool reuse_dictionary = false) {
+    (void)reuse_dictionary;
     if constexpr (std::is_arithmetic_v<V> || DescribedEnum<V>) {
         read_scalar(target, r);
     } else if constexpr (std::is_same_v<V, String>) {
@@ -322,19 +339,26 @@ void read_field(V& target, ProtoReader& r) {
         using K = typename is_dictionary<V>::key;
         using M = typename is_dictionary<V>::mapped;
         const int32_t n = r.FieldNumber();
-        V map = V::New();
+        // A map entry's value that is itself a dictionary is filled, not replaced: every element of
+        // every run of the entry's field 2 goes into the one dictionary (created on the first run).
+        const bool fill_in_place = reuse_dictionary;
+        V map = fill_in_place && !target.IsNull() ? target : V::New();
         do {
             K key{};
             M value{};
             auto tok = r.StartSubItem();
             int32_t f;
             while ((f = r.ReadFieldHeader()) > 0) {
-                if (f == 1)
+                if (f == 1) {
                     read_field(key, r);
-                else if (f == 2)
-                    read_field(value, r);
-                else
+                } else if (f == 2) {
+                    if constexpr (is_dictionary<M>::value)
+                        read_field(value, r, true);
+                    else
+                        read_field(value, r);
+                } else {
                     r.SkipField();
+                }
             }
             r.EndSubItem(tok);
             if constexpr (std::is_same_v<K, String>) {
