@@ -38,7 +38,7 @@ KELVARN_REGISTER_TYPES(
     function_instances::spawn_and_wait_reward::Instance, function_instances::play_shared_timeline::Instance,
     function_instances::check_stat_change::Instance, function_instances::for_function::Instance,
     function_instances::check_action_event::Instance, function_instances::wait::Instance,
-    function_instances::wait_all_player_outside_menus::Instance, SpawnedFunction, BodySavedFunction_s)
+    function_instances::wait_all_player_outside_menus::Instance, SpawnedFunction)
 
 KELVARN_BIND_COPY_TYPES(
     FunctionInstance, function_instances::unlock_missions::Instance,
