@@ -4,6 +4,7 @@
 
 #include "copy/generated.h"
 #include "model/record_model.h"
+#include "script/code_buffs.h"
 
 KELVARN_REGISTER_TYPES(StoneFinchGames::TheGame::CodeBuff)
 KELVARN_BIND_COPY_TYPES(StoneFinchGames::TheGame::CodeBuff)
