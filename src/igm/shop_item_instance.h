@@ -13,13 +13,13 @@
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/str.h"
+#include "sim/adventure_key.h"
 
 namespace StoneFinchGames::TheGame {
 
 class PickupData;
 class FunctionData;
 class LootData;
-struct AdventureKey_s;
 
 struct ExchangePickup_s {
     CommonLib::AssetRef_s<PickupData> itemDataRef;
