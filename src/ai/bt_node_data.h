@@ -18,6 +18,7 @@
 #include "core/core_records.h"
 #include "core/data_enum.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/int_vec.h"
 #include "core/ptr.h"
@@ -33,6 +34,7 @@ using CommonLib::AssetRef_s;
 using CommonLib::ComparisonEnum;
 using CommonLib::DataEnum_s;
 using CommonLib::Fix;
+using CommonLib::FixOrStat_s;
 using CommonLib::FixVec2;
 using CommonLib::IntVec2;
 using CommonLib::List;
@@ -310,7 +312,7 @@ class BtWait : public BtNodeData {
 public:
     int32_t duration = 60;
     int32_t durationAddedRandom = 60;
-    // durationAddedStat (field 4, a FixOrStat_s) joins when that value record exists.
+    FixOrStat_s durationAddedStat;
     bool lookAtTarget = true;
     bool cannotWaitOutsideArena = true;
     bool forceDontMove = false;
@@ -405,7 +407,7 @@ class BtCooldownDecorator : public BtNodeData, public IBtNodeDataChildren {
 public:
     KELVARN_BT_CHILD_ARRAY
     int32_t cooldownDuration = 120;
-    // additionalCooldownDuration (field 9, a FixOrStat_s) joins when that value record exists.
+    FixOrStat_s additionalCooldownDuration;
     int32_t addedRandom = 0;
     bool setTimerOnSuccess = false;
     bool setTimerOnFailed = false;
@@ -649,7 +651,7 @@ KELVARN_BT_KIND(BtSmallMove, 147, field(1, "speedFactor", &T::speedFactor), fiel
                 field(6, "canAttack", &T::canAttack), field(7, "lookAway", &T::lookAway))
 KELVARN_BT_KIND(BtWait, 149, field(1, "duration", &T::duration),
                 field(2, "durationAddedRandom", &T::durationAddedRandom),
-                field(3, "lookAtTarget", &T::lookAtTarget),
+                field(4, "durationAddedStat", &T::durationAddedStat), field(3, "lookAtTarget", &T::lookAtTarget),
                 field(6, "cannotWaitOutsideArena", &T::cannotWaitOutsideArena),
                 field(5, "forceDontMove", &T::forceDontMove))
 KELVARN_BT_KIND(BtWaitFor, 151, field(1, "moveName", &T::moveName), field(4, "exitCondition", &T::exitCondition),
@@ -668,6 +670,7 @@ KELVARN_BT_KIND(BtCheckTargetDecorator, 157, KELVARN_BT_CHILDREN_MEMBER, field(2
                 field(3, "checkContinuously", &T::checkContinuously), field(4, "refXDistance", &T::refXDistance))
 KELVARN_BT_KIND(BtCooldownDecorator, 159, KELVARN_BT_CHILDREN_MEMBER,
                 field(2, "cooldownDuration", &T::cooldownDuration),
+                field(9, "additionalCooldownDuration", &T::additionalCooldownDuration),
                 field(6, "addedRandom", &T::addedRandom), field(3, "setTimerOnSuccess", &T::setTimerOnSuccess),
                 field(4, "setTimerOnFailed", &T::setTimerOnFailed),
                 field(5, "initialCooldownDuration", &T::initialCooldownDuration),

@@ -14,6 +14,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/data_enum.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/int_vec.h"
 #include "core/ptr.h"
@@ -65,7 +66,7 @@ public:
     IntVec2 goldMinMax;
     FixVec2 pieceValueMinMax;
     bool isFlying = false;
-    // goldMultiplier (field 4, a FixOrStat_s) joins when that value record exists.
+    CommonLib::FixOrStat_s goldMultiplier;
 };
 
 class LootItemPickup : public LootItem {
@@ -159,7 +160,8 @@ struct RecordTraits<TheGame::LootItem> : RecordDefaults {
     };
 
 KELVARN_LOOT_KIND(LootItemGold, 84, field(1, "goldMinMax", &T::goldMinMax),
-                  field(2, "pieceValueMinMax", &T::pieceValueMinMax), field(3, "isFlying", &T::isFlying))
+                  field(2, "pieceValueMinMax", &T::pieceValueMinMax), field(3, "isFlying", &T::isFlying),
+                  field(4, "goldMultiplier", &T::goldMultiplier))
 KELVARN_LOOT_KIND(LootItemPickup, 85, field(1, "pickup", &T::pickup), field(2, "count", &T::count))
 KELVARN_LOOT_EMPTY_KIND(LootItemOwnedBuff, 86)
 KELVARN_LOOT_KIND(LootItemTag, 87, field(1, "inventoryTagArray", &T::inventoryTagArray))

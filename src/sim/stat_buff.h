@@ -15,6 +15,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/data_enum.h"
+#include "core/fix_or_stat.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/rules.h"
@@ -39,7 +40,7 @@ public:
     virtual ~BuffStatModifier() = default;
     DataEnum_s statName;
     CombinationEnum combination = CombinationEnum::none;
-    // value (field 3, a FixOrStat_s) joins when that value record exists.
+    CommonLib::FixOrStat_s value;
 };
 
 class StatBuff {
@@ -104,7 +105,8 @@ struct RecordTraits<TheGame::BuffStatModifier> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.BuffStatModifier";
     static constexpr int32_t copy_index = 24;
     static constexpr auto members =
-        std::make_tuple(field(1, "statName", &T::statName), field(2, "combination", &T::combination));
+        std::make_tuple(field(1, "statName", &T::statName), field(2, "combination", &T::combination),
+                        field(3, "value", &T::value));
 };
 
 template <>
