@@ -94,7 +94,6 @@ private:
             v = CommonLib::Fix::from_raw(next() * 4099);
             return true;
         } else if constexpr (is_array<V>::value) {
-            using E = typename is_array<V>::element;
             V a = V::New(2);
             for (int32_t i = 0; i < 2; ++i)
                 if (!make(a[i])) return false;
