@@ -479,32 +479,34 @@ constexpr auto subtype_index_by_tag() {
     return index;
 }
 
-// Writes v, whose exact run-time type is the I-th subtype of T, under that subtype's tag.
-template <Record T, size_t I>
-void write_exact_subtype(const T& v, ProtoWriter& w) {
-    using D = std::remove_cvref_t<decltype(std::get<I>(RecordTraits<T>::subtypes))>;
-    using S = typename D::type;
-    w.WriteFieldHeader(std::get<I>(RecordTraits<T>::subtypes).tag, WireType::String);
+// Writes v, whose exact run-time type is S, under S's tag.
+template <Record T, class S>
+void write_exact_subtype(const T& v, int32_t tag, ProtoWriter& w) {
+    w.WriteFieldHeader(tag, WireType::String);
     auto tok = w.StartSubItem();
     write_part<S>(static_cast<const S&>(v), w);
     w.EndSubItem(tok);
 }
 
-// The writer of each direct subtype, found from the exact run-time type of the object; null when the
-// object is of no direct subtype exactly (an instance of T, or of a class further down).
+// The writer and tag of each direct subtype, found from the exact run-time type of the object; absent
+// when the object is of no direct subtype exactly (an instance of T, or of a class further down).
 template <Record T>
-using SubtypeWriter = void (*)(const T&, ProtoWriter&);
+struct SubtypeWriter {
+    void (*write)(const T&, int32_t, ProtoWriter&);
+    int32_t tag;
+};
 
-template <Record T, size_t... I>
-const std::unordered_map<const std::type_info*, SubtypeWriter<T>>& exact_subtype_writers(
-    std::index_sequence<I...>) {
+// Built with one expansion over the subtype list (no per-index lookups into a long tuple).
+template <Record T>
+const std::unordered_map<const std::type_info*, SubtypeWriter<T>>& exact_subtype_writers() {
     // Keyed by the address of the class's type descriptor (one per class in this statically linked
     // program); a miss falls back to the subtype tests, so the table only ever speeds the answer up.
     static const std::unordered_map<const std::type_info*, SubtypeWriter<T>> table = [] {
         std::unordered_map<const std::type_info*, SubtypeWriter<T>> m;
-        (m.emplace(&typeid(typename std::remove_cvref_t<decltype(std::get<I>(RecordTraits<T>::subtypes))>::type),
-                   &write_exact_subtype<T, I>),
-         ...);
+        CommonLib::for_each_subtype<T>([&](const auto& s) {
+            using S = typename std::remove_cvref_t<decltype(s)>::type;
+            m.emplace(&typeid(S), SubtypeWriter<T>{&write_exact_subtype<T, S>, s.tag});
+        });
         return m;
     }();
     return table;
@@ -513,10 +515,10 @@ const std::unordered_map<const std::type_info*, SubtypeWriter<T>>& exact_subtype
 template <Record T>
 void write_part(const T& v, ProtoWriter& w) {
     if constexpr (CommonLib::record_has_subtypes<T>()) {
-        const auto& writers = exact_subtype_writers<T>(std::make_index_sequence<subtype_count<T>()>());
+        const auto& writers = exact_subtype_writers<T>();
         const auto it = writers.find(&typeid(v));
         if (it != writers.end()) {
-            it->second(v, w);
+            it->second.write(v, it->second.tag, w);
             write_own_members(v, w);
             return;
         }
@@ -648,23 +650,29 @@ void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
     cur = std::move(target);
 }
 
-template <Record T, size_t I>
-void read_subtype_at(Ptr<T>& cur, ProtoReader& r) {
-    read_subtype_part<T>(std::get<I>(RecordTraits<T>::subtypes), cur, r);
+template <Record T, class S>
+void read_subtype_as(Ptr<T>& cur, ProtoReader& r) {
+    read_subtype_part<T>(CommonLib::SubtypeDesc<S>{0}, cur, r);
 }
 
 template <Record T>
 using SubtypeReader = void (*)(Ptr<T>&, ProtoReader&);
 
-template <Record T, size_t... I>
-constexpr std::array<SubtypeReader<T>, sizeof...(I)> subtype_readers(std::index_sequence<I...>) {
-    return {&read_subtype_at<T, I>...};
+// The readers of the subtypes in table order, built with one expansion over the subtype list.
+template <Record T>
+constexpr auto subtype_readers() {
+    return std::apply(
+        [](const auto&... s) {
+            return std::array<SubtypeReader<T>, sizeof...(s)>{
+                &read_subtype_as<T, typename std::remove_cvref_t<decltype(s)>::type>...};
+        },
+        RecordTraits<T>::subtypes);
 }
 
 // At field f: when f is the tag of a subtype, reads that subtype's part (an index, then a call).
 template <Record T>
 bool read_subtype_tag(int32_t f, Ptr<T>& cur, ProtoReader& r) {
-    static constexpr auto readers = subtype_readers<T>(std::make_index_sequence<subtype_count<T>()>());
+    static constexpr auto readers = subtype_readers<T>();
     if constexpr (max_subtype_tag<T>() <= 4096) {
         static constexpr auto index = subtype_index_by_tag<T>();
         if (f < 0 || static_cast<size_t>(f) >= index.size() || index[f] < 0) return false;
