@@ -52,6 +52,7 @@ struct RecordTraits<AssetDependencyCacheData::Dependencies_s> : RecordDefaults {
 template <>
 struct RecordTraits<AssetDependencyCacheData> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.AssetDependencyCacheData";
+    static constexpr int32_t copy_index = 0;
     static constexpr auto members =
         std::make_tuple(field(1, "dependencyList", &AssetDependencyCacheData::dependencyList));
 };

@@ -72,11 +72,13 @@ public:
 template <>
 struct RecordTraits<TextureProxy> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.TextureProxy";
+    static constexpr int32_t copy_index = 1;
     static constexpr std::tuple<> members{};
 };
 template <>
 struct RecordTraits<ShaderProxy> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.ShaderProxy";
+    static constexpr int32_t copy_index = 2;
     static constexpr std::tuple<> members{};
 };
 template <>

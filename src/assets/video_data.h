@@ -36,6 +36,7 @@ struct EnumTraits<VideoSubTitle::RegionEnum> {
 template <>
 struct RecordTraits<VideoSubTitle> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.VideoSubTitle";
+    static constexpr int32_t copy_index = 5;
     static constexpr auto members = std::make_tuple(
         field(1, "start", &VideoSubTitle::start), field(2, "end", &VideoSubTitle::end),
         field(3, "stringId", &VideoSubTitle::stringId), field(4, "region", &VideoSubTitle::region));
@@ -43,6 +44,7 @@ struct RecordTraits<VideoSubTitle> : RecordDefaults {
 template <>
 struct RecordTraits<VideoData> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.VideoData";
+    static constexpr int32_t copy_index = 4;
     static constexpr auto members =
         std::make_tuple(field(1, "videoName", &VideoData::videoName),
                         field(2, "duration", &VideoData::duration), field(3, "subList", &VideoData::subList));
