@@ -12,6 +12,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/data_attributes.h"
+#include "core/fix_or_stat.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/rules.h"
@@ -138,7 +139,7 @@ public:
 class FunctionData::check_runTime : public FunctionData {
 public:
     AdventureKey_s compareKey;
-    // (pending: compareValue of FixOrStat_s)
+    CommonLib::FixOrStat_s compareValue;
     CommonLib::ComparisonEnum comparison = CommonLib::ComparisonEnum::greaterOrEqual;
 };
 
@@ -412,6 +413,7 @@ struct RecordTraits<TheGame::FunctionData::check_runTime> : RecordDefaults {
     static constexpr const char* tag_display_name = "Check runTime";
     static constexpr auto members = std::make_tuple(
         field(1, "compareKey", &T::compareKey).with({.tooltip = CommonLib::TooltipAttribute("Use only key or value", false)}),
+        field(2, "compareValue", &T::compareValue).with({.tooltip = CommonLib::TooltipAttribute("Use only key or value", false)}),
         field(3, "comparison", &T::comparison).with({.tooltip = CommonLib::TooltipAttribute("Timer is greater than value/key, etc.", false)}));
 };
 

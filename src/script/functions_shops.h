@@ -10,6 +10,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/data_attributes.h"
+#include "core/fix_or_stat.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/rules.h"
@@ -117,7 +118,7 @@ public:
     public:
         virtual ~CosmicAccidentData() = default;
         CommonLib::AssetRef_s<IBodyData> bodyData;
-        // (pending: probability of FixOrStat_s)
+        CommonLib::FixOrStat_s probability;
         CommonLib::FixVec3 offset;
         CommonLib::FixVec3 randomOffset;
         bool anywhereOffset{};
@@ -126,7 +127,7 @@ public:
     };
 
     CommonLib::Array<CommonLib::Ptr<FunctionData::spawn_cosmic_accident::CosmicAccidentData>> cosmicAccidentArray;
-    // (pending: cosmicAccidentMultiplier of FixOrStat_s)
+    CommonLib::FixOrStat_s cosmicAccidentMultiplier;
     int32_t delayTimer = 45;
 };
 
@@ -294,6 +295,7 @@ struct RecordTraits<TheGame::FunctionData::spawn_cosmic_accident> : RecordDefaul
     static constexpr const char* tag_display_name = "spawn Cosmic Accident";
     static constexpr auto members = std::make_tuple(
         field(1, "cosmicAccidentArray", &T::cosmicAccidentArray),
+        field(2, "cosmicAccidentMultiplier", &T::cosmicAccidentMultiplier),
         field(3, "delayTimer", &T::delayTimer));
 };
 
@@ -304,6 +306,7 @@ struct RecordTraits<TheGame::FunctionData::spawn_cosmic_accident::CosmicAccident
     static constexpr int32_t copy_index = 838;
     static constexpr auto members = std::make_tuple(
         field(1, "bodyData", &T::bodyData).with({.display_name = "Entity Spawned"}),
+        field(2, "probability", &T::probability),
         field(3, "offset", &T::offset),
         field(4, "randomOffset", &T::randomOffset),
         field(5, "anywhereOffset", &T::anywhereOffset),
