@@ -357,10 +357,10 @@ TEST_F(ProgressionRecords, HostileNestingOfSelectorsAndMultipleItemsFailsWithThe
     for (int32_t i = 0; i < 2000; ++i) loot = field(8, field(1, loot));
     EXPECT_NE(read_error<LootItem>(loot).find("Maximum nesting depth exceeded"), std::string::npos);
 
-    // A plain buff turned into a selector at every level: the merges are bounded too.
+    // A plain buff turned into a selector at every level: each merge is shallow, the nesting is bounded.
     Bytes merged;
-    for (int32_t i = 0; i < 100; ++i) merged = concat({field(2, {}), field(4, field(1, merged))});
-    EXPECT_NE(read_error<StatBuff>(merged), "no error");
+    for (int32_t i = 0; i < 400; ++i) merged = concat({field(2, {}), field(4, field(1, merged))});
+    EXPECT_NE(read_error<StatBuff>(merged).find("Maximum nesting depth exceeded"), std::string::npos);
 }
 
 TEST_F(ProgressionRecords, EqualityFollowsRunTimeTypesAndMemberKinds) {
