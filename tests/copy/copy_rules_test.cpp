@@ -164,6 +164,28 @@ TEST_F(DeepCopy, ArrayIsReusedOnlyAtTheSourceLength) {
     EXPECT_EQ(fresh->grid.Length(), 0);
 }
 
+// An array behind a property is copied into the array its getter returns; the setter runs only when the
+// array must be made anew (another length, or none).
+TEST_F(DeepCopy, ArrayBehindAPropertyIsReusedWithoutTheSetter) {
+    auto src = make<LevelState>();
+    src->marks_ = Array<int32_t>{4, 5, 6};
+    auto dst = make<LevelState>();
+    dst->marks_ = Array<int32_t>{0, 0, 0};
+    const Array<int32_t> held = dst->marks_;
+    deep_copy<LevelState>(src, dst);
+    EXPECT_TRUE(dst->marks_.same(held));
+    EXPECT_EQ(dst->marksSetterCalls, 0);
+    EXPECT_EQ(held[0], 4);
+    EXPECT_EQ(held[2], 6);
+    EXPECT_FALSE(dst->marks_.same(src->marks_));
+
+    src->marks_ = Array<int32_t>{7};
+    deep_copy<LevelState>(src, dst);
+    EXPECT_EQ(dst->marksSetterCalls, 1) << "another length: a new array through the setter";
+    EXPECT_FALSE(dst->marks_.same(held));
+    EXPECT_EQ(dst->marks_[0], 7);
+}
+
 TEST_F(DeepCopy, DictionaryIsNewOnEveryCopyInSourceOrder) {
     auto src = make_level();
     src->counters.Remove(String("b"));
