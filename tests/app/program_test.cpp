@@ -165,4 +165,26 @@ TEST(ProgramRun, ASaveThatCannotBeWrittenOffersRetryAndExitEndsWithANonZeroExitC
     EXPECT_EQ(read_text(world.saveFolder() / "Save.bin"), save);
 }
 
+// A settings file that cannot be read ends start-up with the save-folder box, not with a crash report; a
+// missing one that cannot be written ends with the box of its creation.
+TEST(ProgramRun, ASettingsFileThatCannotBeReadOrCreatedEndsWithItsDialogNotACrashReport) {
+    ProgramWorld world;
+    world.write_data();
+    fs::create_directories(world.saveFolder() / "Config.txt");  // a folder where the file should be
+    const auto unreadable = world.run({}, 5);
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_NE(unreadable.err.find("Can not read configuration file."), std::string::npos) << unreadable.err;
+    EXPECT_TRUE(fs::is_empty(world.saveFolder() / "Gamedumps"));
+    EXPECT_EQ(unreadable.out.find("Start-up finished."), std::string::npos);
+
+    // A link to a place that does not exist: the file is missing and writing it fails.
+    fs::remove_all(world.saveFolder() / "Config.txt");
+    fs::create_symlink(world.root() / "no_such_folder" / "Config.txt", world.saveFolder() / "Config.txt");
+    const auto uncreatable = world.run({}, 5);
+    EXPECT_EQ(uncreatable.exitCode, 1);
+    EXPECT_NE(uncreatable.err.find("Can not create configuration file."), std::string::npos)
+        << uncreatable.err;
+    EXPECT_TRUE(fs::is_empty(world.saveFolder() / "Gamedumps"));
+}
+
 }  // namespace
