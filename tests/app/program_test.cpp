@@ -139,6 +139,25 @@ TEST(ProgramRun, ASaveThatCannotBeReadCompletelyIsKeptCopiedAsideAndNotWrittenBa
     EXPECT_TRUE(has_file_starting_with(world.saveFolder(), "save_game_load_error_"));
     EXPECT_NE(r.out.find("[Save] Save.bin could not be read completely"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("is not written back at start-up"), std::string::npos);
+
+    // A save that stays damaged is not copied aside again at the next start; a different damage is.
+    auto count_kept = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(world.saveFolder()))
+            if (e.path().filename().string().rfind("Save_unreadable_", 0) == 0) ++n;
+        return n;
+    };
+    for (const auto& e : fs::directory_iterator(world.saveFolder()))
+        if (e.path().filename().string().rfind("Save_unreadable_", 0) == 0)
+            fs::rename(e.path(), world.saveFolder() / "Save_unreadable_2020_01_01_00_00_00.bin");
+    ASSERT_EQ(count_kept(), 1);
+    EXPECT_EQ(world.run({}, 3).exitCode, 0);
+    EXPECT_EQ(count_kept(), 1);
+    std::string other = cut;
+    other[8] = '\xF5';  // 501 frames, still cut short
+    std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary | std::ios::trunc) << other;
+    EXPECT_EQ(world.run({}, 3).exitCode, 0);
+    EXPECT_EQ(count_kept(), 2);
 }
 
 }  // namespace
