@@ -82,12 +82,25 @@ struct RecordTraits<ImmutableArray_s<T>> : RecordDefaults {
                  &ImmutableArray_s<T>::set_ZZOnlyForSerializationItems));
 };
 
+// The type argument that names a member type in generic instances: a class record held by Ptr<T> is T
+// ("KeyValue_s<String, DamageTypeData>").
+template <class T>
+struct record_type_argument {
+    using type = T;
+};
+template <class T>
+struct record_type_argument<Ptr<T>> {
+    using type = T;
+};
+template <class T>
+using record_type_argument_t = typename record_type_argument<T>::type;
+
 // {1: key, 2: value}
 template <class K, class V>
 struct RecordTraits<KeyValue_s<K, V>> : RecordDefaults {
     static constexpr bool is_value_type = true;
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.KeyValue_s`2";
-    using type_arguments = std::tuple<K, V>;
+    using type_arguments = std::tuple<record_type_argument_t<K>, record_type_argument_t<V>>;
     static constexpr auto members =
         std::make_tuple(field(1, "key", &KeyValue_s<K, V>::key), field(2, "value", &KeyValue_s<K, V>::value));
 };
@@ -97,7 +110,7 @@ struct RecordTraits<KeyValue_s<K, V>> : RecordDefaults {
 template <class K, class V>
 struct RecordTraits<DicoList<K, V>> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.DicoList`2";
-    using type_arguments = std::tuple<K, V>;
+    using type_arguments = std::tuple<record_type_argument_t<K>, record_type_argument_t<V>>;
     static constexpr std::tuple<> members{};
 };
 

@@ -9,15 +9,20 @@
 //
 // Reading (two family lines): a type without subtypes reads its fields into the given instance or a new
 // one; a type with subtypes reads each subtype's part under its tag, turning an instance of the base
-// into an instance of the announced subtype by a merge. A repeated member's run replaces the collection;
+// into an instance of the announced subtype by a merge (or, for a family flagged
+// `subtype_tag_replaces`, replacing any other object by a new one that keeps only the base members).
+// The subtype is found in one step both ways: from the exact run-time type when writing, from the
+// field number when reading. A repeated member's run replaces the collection;
 // packed runs of numbers are accepted. An abstract type never creates an instance of its own.
 //
 // Everything here is expanded per type at compile time: no member is looked up by name.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -158,6 +163,20 @@ Ptr<T> read_class_body(Ptr<T> current, ProtoReader& r) {
     }
 }
 
+// The address that identifies an object whatever class it is seen through.
+template <class T>
+const void* object_identity(const T& v) {
+    if constexpr (std::is_polymorphic_v<T>)
+        return dynamic_cast<const void*>(&v);
+    else
+        return &v;
+}
+// The text that names an object in the writer's recursion error: its run-time type's full name.
+template <class T>
+String object_text(const void* object) {
+    return runtime_full_name(typeid(*static_cast<const T*>(object)));
+}
+
 // --- one value under a field number ---
 
 template <class V>
@@ -220,7 +239,8 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
     } else if constexpr (ClassRecordPtr<V>) {
         if (!v) return;
         w.WriteFieldHeader(n, WireType::String);
-        auto tok = w.StartSubItem();
+        // The object itself opens its sub-message: the writer's recursion check sees it.
+        auto tok = w.StartSubItem(object_identity(*v), &object_text<typename is_ptr<V>::element>, v.get());
         write_class_body(*v, w);
         w.EndSubItem(tok);
     } else if constexpr (ValueRecord<V>) {
@@ -270,9 +290,11 @@ void read_scalar(V& target, ProtoReader& r) {
         static_assert(sizeof(V) == 0, "not a scalar");
 }
 
-// Reads the value of the field whose header was just read into `target`.
+// Reads the value of the field whose header was just read into `target`. `reuse_dictionary` is set for
+// the value of a map entry only.
 template <class V>
-void read_field(V& target, ProtoReader& r) {
+void read_field(V& target, ProtoReader& r, bool reuse_dictionary = false) {
+    (void)reuse_dictionary;
     if constexpr (std::is_arithmetic_v<V> || DescribedEnum<V>) {
         read_scalar(target, r);
     } else if constexpr (std::is_same_v<V, String>) {
@@ -317,19 +339,26 @@ void read_field(V& target, ProtoReader& r) {
         using K = typename is_dictionary<V>::key;
         using M = typename is_dictionary<V>::mapped;
         const int32_t n = r.FieldNumber();
-        V map = V::New();
+        // A map entry's value that is itself a dictionary is filled, not replaced: every element of
+        // every run of the entry's field 2 goes into the one dictionary (created on the first run).
+        const bool fill_in_place = reuse_dictionary;
+        V map = fill_in_place && !target.IsNull() ? target : V::New();
         do {
             K key{};
             M value{};
             auto tok = r.StartSubItem();
             int32_t f;
             while ((f = r.ReadFieldHeader()) > 0) {
-                if (f == 1)
+                if (f == 1) {
                     read_field(key, r);
-                else if (f == 2)
-                    read_field(value, r);
-                else
+                } else if (f == 2) {
+                    if constexpr (is_dictionary<M>::value)
+                        read_field(value, r, true);
+                    else
+                        read_field(value, r);
+                } else {
                     r.SkipField();
+                }
             }
             r.EndSubItem(tok);
             if constexpr (std::is_same_v<K, String>) {
@@ -417,8 +446,83 @@ Ptr<T> create_record(const ProtoReader* r) {
     }
 }
 
+// --- subtype dispatch tables (one per type with subtypes, built once) ---
+
+template <Record T>
+constexpr size_t subtype_count() {
+    return std::tuple_size_v<std::remove_cvref_t<decltype(RecordTraits<T>::subtypes)>>;
+}
+
+template <Record T>
+constexpr auto subtype_tags() {
+    std::array<int32_t, subtype_count<T>()> tags{};
+    size_t i = 0;
+    CommonLib::for_each_subtype<T>([&](const auto& s) { tags[i++] = s.tag; });
+    return tags;
+}
+
+template <Record T>
+constexpr int32_t max_subtype_tag() {
+    int32_t m = 0;
+    for (int32_t t : subtype_tags<T>()) m = t > m ? t : m;
+    return m;
+}
+
+// From a field number to the place of the subtype that carries it in T's subtype list (-1 for none):
+// an array indexed by the field number.
+template <Record T>
+constexpr auto subtype_index_by_tag() {
+    constexpr auto tags = subtype_tags<T>();
+    std::array<int16_t, max_subtype_tag<T>() + 1> index{};
+    for (auto& e : index) e = -1;
+    for (size_t i = 0; i < tags.size(); ++i) index[tags[i]] = static_cast<int16_t>(i);
+    return index;
+}
+
+// Writes v, whose exact run-time type is S, under S's tag.
+template <Record T, class S>
+void write_exact_subtype(const T& v, int32_t tag, ProtoWriter& w) {
+    w.WriteFieldHeader(tag, WireType::String);
+    auto tok = w.StartSubItem();
+    write_part<S>(static_cast<const S&>(v), w);
+    w.EndSubItem(tok);
+}
+
+// The writer and tag of each direct subtype, found from the exact run-time type of the object; absent
+// when the object is of no direct subtype exactly (an instance of T, or of a class further down).
+template <Record T>
+struct SubtypeWriter {
+    void (*write)(const T&, int32_t, ProtoWriter&);
+    int32_t tag;
+};
+
+// Built with one expansion over the subtype list (no per-index lookups into a long tuple).
+template <Record T>
+const std::unordered_map<const std::type_info*, SubtypeWriter<T>>& exact_subtype_writers() {
+    // Keyed by the address of the class's type descriptor (one per class in this statically linked
+    // program); a miss falls back to the subtype tests, so the table only ever speeds the answer up.
+    static const std::unordered_map<const std::type_info*, SubtypeWriter<T>> table = [] {
+        std::unordered_map<const std::type_info*, SubtypeWriter<T>> m;
+        CommonLib::for_each_subtype<T>([&](const auto& s) {
+            using S = typename std::remove_cvref_t<decltype(s)>::type;
+            m.emplace(&typeid(S), SubtypeWriter<T>{&write_exact_subtype<T, S>, s.tag});
+        });
+        return m;
+    }();
+    return table;
+}
+
 template <Record T>
 void write_part(const T& v, ProtoWriter& w) {
+    if constexpr (CommonLib::record_has_subtypes<T>()) {
+        const auto& writers = exact_subtype_writers<T>();
+        const auto it = writers.find(&typeid(v));
+        if (it != writers.end()) {
+            it->second.write(v, it->second.tag, w);
+            write_own_members(v, w);
+            return;
+        }
+    }
     bool matched = false;
     CommonLib::for_each_subtype<T>([&](const auto& s) {
         using S = typename std::remove_cvref_t<decltype(s)>::type;
@@ -454,6 +558,62 @@ void merge_into(const R& from, const Ptr<R>& to) {
     read_part<R>(to, r2);
 }
 
+// The family flag `subtype_tag_replaces` (on the type that lists the subtypes, or inherited from one
+// of its record bases): at the tag of a subtype S while holding an object that is not an S — an
+// instance of the base or of a sibling subtype — the reader makes a new S and carries over only the
+// members of the tables of T and its bases, with no merge of the held object's message (which would
+// meet the sibling's tag again). The held object is left as it was. Without the flag, an instance of
+// the base is merged into the new S and a sibling is an error.
+template <Record T>
+constexpr bool subtype_tag_replaces() {
+    if constexpr (requires { RecordTraits<T>::subtype_tag_replaces; })
+        return RecordTraits<T>::subtype_tag_replaces;
+    else if constexpr (!std::is_void_v<CommonLib::record_base_t<T>>)
+        return subtype_tag_replaces<CommonLib::record_base_t<T>>();
+    else
+        return false;
+}
+
+template <Record T>
+constexpr size_t member_count_with_bases() {
+    if constexpr (std::is_void_v<CommonLib::record_base_t<T>>)
+        return CommonLib::own_member_count<T>();
+    else
+        return CommonLib::own_member_count<T>() + member_count_with_bases<CommonLib::record_base_t<T>>();
+}
+
+template <Record T>
+void write_members_with_bases(const T& v, ProtoWriter& w) {
+    if constexpr (!std::is_void_v<CommonLib::record_base_t<T>>)
+        write_members_with_bases<CommonLib::record_base_t<T>>(v, w);
+    write_own_members(v, w);
+}
+
+template <Record T>
+bool read_field_with_bases(T& v, int32_t f, ProtoReader& r) {
+    if (read_own_field<T>(v, f, r)) return true;
+    if constexpr (!std::is_void_v<CommonLib::record_base_t<T>>)
+        return read_field_with_bases<CommonLib::record_base_t<T>>(v, f, r);
+    else
+        return false;
+}
+
+// Carries the members of T's table and its bases' from `from` into `to`, as they travel on the wire.
+template <Record T>
+void carry_base_members(const T& from, T& to) {
+    if constexpr (member_count_with_bases<T>() > 0) {
+        ProtoWriter w;
+        write_members_with_bases<T>(from, w);
+        ProtoReader r2(w.buffer());
+        int32_t f;
+        while ((f = r2.ReadFieldHeader()) > 0)
+            if (!read_field_with_bases<T>(to, f, r2)) r2.SkipField();
+    } else {
+        (void)from;
+        (void)to;
+    }
+}
+
 // At the tag of subtype S inside T's message: makes `cur` an instance of S and reads S's part into it.
 template <Record T, class SDesc>
 void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
@@ -466,14 +626,21 @@ void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
             if constexpr (RecordTraits<S>::is_abstract || std::is_abstract_v<S>) {
                 throw_cannot_create(RecordTraits<S>::full_name, &r);
             } else {
-                if (typeid(*cur) != typeid(T)) {
-                    // An instance of a sibling subtype: no merge can turn it into S (the merge would
-                    // meet the sibling's tag again without end). Input from peers must not loop.
-                    throw_sibling_subtype(r, runtime_full_name(typeid(*cur)), RecordTraits<S>::full_name);
-                }
                 using R = CommonLib::record_root_t<T>;
-                target = create_record<S>(&r);
-                merge_into<R>(static_cast<const R&>(*cur), Ptr<R>(target));
+                if constexpr (subtype_tag_replaces<T>()) {
+                    // A new object of S; of the held object only the members of T and its bases are
+                    // carried over, never its subtype part.
+                    target = create_record<S>(&r);
+                    carry_base_members<T>(static_cast<const T&>(*cur), static_cast<T&>(*target));
+                } else {
+                    if (typeid(*cur) != typeid(T)) {
+                        // An instance of a sibling subtype: no merge can turn it into S (the merge would
+                        // meet the sibling's tag again without end). Input from peers must not loop.
+                        throw_sibling_subtype(r, runtime_full_name(typeid(*cur)), RecordTraits<S>::full_name);
+                    }
+                    target = create_record<S>(&r);
+                    merge_into<R>(static_cast<const R&>(*cur), Ptr<R>(target));
+                }
             }
         }
     }
@@ -483,15 +650,44 @@ void read_subtype_part(const SDesc& s, Ptr<T>& cur, ProtoReader& r) {
     cur = std::move(target);
 }
 
+template <Record T, class S>
+void read_subtype_as(Ptr<T>& cur, ProtoReader& r) {
+    read_subtype_part<T>(CommonLib::SubtypeDesc<S>{0}, cur, r);
+}
+
 template <Record T>
-bool read_subtype_tag(int32_t f, Ptr<T>& cur, ProtoReader& r) {
-    bool done = false;
-    std::apply(
-        [&](const auto&... s) {
-            (void)((s.tag == f ? (read_subtype_part<T>(s, cur, r), done = true) : false) || ...);
+using SubtypeReader = void (*)(Ptr<T>&, ProtoReader&);
+
+// The readers of the subtypes in table order, built with one expansion over the subtype list.
+template <Record T>
+constexpr auto subtype_readers() {
+    return std::apply(
+        [](const auto&... s) {
+            return std::array<SubtypeReader<T>, sizeof...(s)>{
+                &read_subtype_as<T, typename std::remove_cvref_t<decltype(s)>::type>...};
         },
         RecordTraits<T>::subtypes);
-    return done;
+}
+
+// At field f: when f is the tag of a subtype, reads that subtype's part (an index, then a call).
+template <Record T>
+bool read_subtype_tag(int32_t f, Ptr<T>& cur, ProtoReader& r) {
+    static constexpr auto readers = subtype_readers<T>();
+    if constexpr (max_subtype_tag<T>() <= 4096) {
+        static constexpr auto index = subtype_index_by_tag<T>();
+        if (f < 0 || static_cast<size_t>(f) >= index.size() || index[f] < 0) return false;
+        readers[index[f]](cur, r);
+        return true;
+    } else {
+        static constexpr auto tags = subtype_tags<T>();
+        for (size_t i = 0; i < tags.size(); ++i) {
+            if (tags[i] == f) {
+                readers[i](cur, r);
+                return true;
+            }
+        }
+        return false;
+    }
 }
 
 template <Record T>

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/enum_info.h"
+#include "core/machine_id.h"  // MachineId_s and its Type, which the platform layer uses
 
 namespace StoneFinchGames::CommonLib {
 
@@ -24,11 +25,6 @@ enum class PlayFabEventTypeEnum : int32_t {
     questProgress = 5
 };
 }  // namespace playfab
-
-namespace enums::MachineId_s {
-// Which store or platform a 64-bit machine id comes from.
-enum class Type : int32_t { steam = 0, gog = 1, playstation = 2, nintendo = 3, xbox = 4, epic = 5 };
-}  // namespace enums::MachineId_s
 
 // The hardware platform.
 enum class PlatformEnum : int32_t { Computer = 0, XboxOne = 1, Playstation4 = 2, Switch = 3 };
@@ -81,12 +77,6 @@ struct EnumTraits<playfab::PlayFabEventTypeEnum> {
     static constexpr EnumMember members[] = {{"levelEnded", 0}, {"runStarted", 1}, {"runEnded", 2},
                                              {"itemStatus", 3}, {"buyUpgrade", 4}, {"questProgress", 5}};
     static constexpr const char* full_name = "StoneFinchGames.CommonLib.playfab+PlayFabEventTypeEnum";
-};
-template <>
-struct EnumTraits<enums::MachineId_s::Type> {
-    static constexpr EnumMember members[] = {{"steam", 0},    {"gog", 1},  {"playstation", 2},
-                                             {"nintendo", 3}, {"xbox", 4}, {"epic", 5}};
-    static constexpr const char* full_name = "StoneFinchGames.CommonLib.MachineId_s+Type";
 };
 template <>
 struct EnumTraits<PlatformEnum> {

@@ -17,6 +17,8 @@ using CommonLib::String;
 
 class Configuration {
 public:
+    class TrainingConfig;  // shell/training_config.h
+
     bool isFullScreen = false;
     bool vSync = true;
     GraphicApiEnum graphicApi = GraphicApiEnum::Default;

@@ -85,8 +85,20 @@ void ProtoWriter::WriteBytes(const uint8_t* data, size_t n) {
     if (n) buf_.insert(buf_.end(), data, data + n);
 }
 
-ProtoWriter::SubItemToken ProtoWriter::StartSubItem() {
+ProtoWriter::SubItemToken ProtoWriter::StartSubItem(const void* instance, ObjectText text, const void* object) {
     if (depth_ >= max_depth) throw ProtoFormatError("Maximum nesting depth exceeded", position(), 0);
+    if (depth_ + 1 > recursion_check_depth) {
+        if (instance) {
+            for (size_t i = 0; i < recursion_stack_.size(); ++i) {
+                if (recursion_stack_[i] != instance) continue;
+                const size_t offset = recursion_stack_.size() - i;
+                throw ProtoFormatError("Possible recursion detected (offset: " + String(std::to_string(offset)) +
+                                           " level(s)): " + (text ? text(object) : String("")),
+                                       position(), 0);
+            }
+        }
+        recursion_stack_.push_back(instance);
+    }
     ++depth_;
     wire_type_ = WireType::None;
     // One byte is reserved for the length; a longer length shifts the content when the item ends.
@@ -96,6 +108,7 @@ ProtoWriter::SubItemToken ProtoWriter::StartSubItem() {
 }
 
 void ProtoWriter::EndSubItem(SubItemToken token) {
+    if (depth_ > recursion_check_depth && !recursion_stack_.empty()) recursion_stack_.pop_back();
     --depth_;
     const uint64_t len = buf_.size() - token.start - 1;
     uint8_t tmp[10];

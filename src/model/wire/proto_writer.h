@@ -36,8 +36,20 @@ public:
     void WriteString(std::string_view utf8);
     void WriteBytes(const uint8_t* data, size_t n);
 
-    // Opens a length-delimited sub-message after its field header; EndSubItem writes its length.
-    SubItemToken StartSubItem();
+    // The text that names an object in the recursion error (given the object as its record type).
+    using ObjectText = String (*)(const void* object);
+    // Beyond this many open sub-messages, an object handed to StartSubItem is checked against the objects
+    // opened beyond that depth: opening one of them again is a recursion.
+    static constexpr int32_t recursion_check_depth = 25;
+
+    // Opens a length-delimited sub-message after its field header; EndSubItem writes its length. A class
+    // record is opened with the object's identity (its most derived address), the text that names it and
+    // the object as the text function takes it;
+    // once more than recursion_check_depth sub-messages are open, opening an object that is already open
+    // beyond that depth fails with "Possible recursion detected (offset: <n> level(s)): <text>", n being
+    // how many checked levels up it was opened.
+    SubItemToken StartSubItem(const void* instance = nullptr, ObjectText text = nullptr,
+                              const void* object = nullptr);
     void EndSubItem(SubItemToken token);
 
     // Raises "No wire-value is mapped to the enum <full name>.<value> at position <n>".
@@ -53,6 +65,7 @@ private:
     void put_varint64(uint64_t v);
     WireType wire_type_ = WireType::None;
     int32_t depth_ = 0;
+    std::vector<const void*> recursion_stack_;  // the objects opened beyond recursion_check_depth
     std::vector<uint8_t> buf_;
 };
 

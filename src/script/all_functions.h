@@ -1,0 +1,20 @@
+#pragma once
+// Every script-function class complete, with its member table: what the script-function record's own
+// unit needs to dispatch over all 320 classes. Other units include function_data.h and the group they use.
+#include "script/function_data.h"
+#include "script/functions_effects.h"
+#include "script/functions_flags.h"
+#include "script/functions_flow.h"
+#include "script/functions_interactions.h"
+#include "script/functions_level_flow.h"
+#include "script/functions_life.h"
+#include "script/functions_movement.h"
+#include "script/functions_physics.h"
+#include "script/functions_powers.h"
+#include "script/functions_progression.h"
+#include "script/functions_projectiles.h"
+#include "script/functions_rituals.h"
+#include "script/functions_selection.h"
+#include "script/functions_shops.h"
+#include "script/functions_spawning.h"
+#include "script/functions_stats.h"

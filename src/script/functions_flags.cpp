@@ -1,0 +1,102 @@
+// Registration and record engines of the flags script functions.
+#include "script/functions_flags.h"
+
+#include "copy/generated.h"
+#include "model/record_model.h"
+
+using StoneFinchGames::TheGame::FunctionData;
+
+KELVARN_REGISTER_TYPES(FunctionData::chr_jump_cliff,
+                       FunctionData::check_currentrun_event,
+                       FunctionData::chr_check_emote,
+                       FunctionData::spawn_wave,
+                       FunctionData::spawn_function,
+                       FunctionData::play_shared_timeline,
+                       FunctionData::arena_lizard_king,
+                       FunctionData::random_doors,
+                       FunctionData::random_doors::RandomLevel,
+                       FunctionData::hit_inside_zone,
+                       FunctionData::despawn_ball,
+                       FunctionData::set_zones_function,
+                       FunctionData::activable_set_state,
+                       FunctionData::perma_flag_trigger,
+                       FunctionData::perma_flag_check,
+                       FunctionData::perma_flag_check_none,
+                       FunctionData::run_flag_trigger,
+                       FunctionData::run_flag_check,
+                       FunctionData::aging_flag_trigger,
+                       FunctionData::aging_flag_check,
+                       FunctionData::act_reroll_pickup,
+                       FunctionData::act_check_pickup_type,
+                       FunctionData::spawn_rift,
+                       FunctionData::set_bark_enabled,
+                       FunctionData::check_if_in_combat,
+                       FunctionData::check_last_biome,
+                       FunctionData::check_player_kill_source,
+                       FunctionData::slowmo_on_next_last_kill,
+                       FunctionData::force_exit_to_main_menu,
+                       FunctionData::full_screen_fade,
+                       FunctionData::apply_loadout)
+KELVARN_BIND_COPY_TYPES(FunctionData::chr_jump_cliff,
+                        FunctionData::check_currentrun_event,
+                        FunctionData::chr_check_emote,
+                        FunctionData::spawn_wave,
+                        FunctionData::spawn_function,
+                        FunctionData::play_shared_timeline,
+                        FunctionData::arena_lizard_king,
+                        FunctionData::random_doors,
+                        FunctionData::random_doors::RandomLevel,
+                        FunctionData::hit_inside_zone,
+                        FunctionData::despawn_ball,
+                        FunctionData::set_zones_function,
+                        FunctionData::activable_set_state,
+                        FunctionData::perma_flag_trigger,
+                        FunctionData::perma_flag_check,
+                        FunctionData::perma_flag_check_none,
+                        FunctionData::run_flag_trigger,
+                        FunctionData::run_flag_check,
+                        FunctionData::aging_flag_trigger,
+                        FunctionData::aging_flag_check,
+                        FunctionData::act_reroll_pickup,
+                        FunctionData::act_check_pickup_type,
+                        FunctionData::spawn_rift,
+                        FunctionData::set_bark_enabled,
+                        FunctionData::check_if_in_combat,
+                        FunctionData::check_last_biome,
+                        FunctionData::check_player_kill_source,
+                        FunctionData::slowmo_on_next_last_kill,
+                        FunctionData::force_exit_to_main_menu,
+                        FunctionData::full_screen_fade,
+                        FunctionData::apply_loadout)
+
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_jump_cliff)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_currentrun_event)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_emote)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::spawn_wave)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::spawn_function)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::play_shared_timeline)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::arena_lizard_king)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::random_doors)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::random_doors::RandomLevel)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::hit_inside_zone)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::despawn_ball)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::set_zones_function)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::activable_set_state)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::perma_flag_trigger)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::perma_flag_check)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::perma_flag_check_none)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::run_flag_trigger)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::run_flag_check)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::aging_flag_trigger)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::aging_flag_check)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::act_reroll_pickup)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::act_check_pickup_type)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::spawn_rift)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::set_bark_enabled)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_if_in_combat)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_last_biome)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_player_kill_source)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::slowmo_on_next_last_kill)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::force_exit_to_main_menu)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::full_screen_fade)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::apply_loadout)

@@ -1,0 +1,69 @@
+// The records of the life script functions: registration and the one instantiation of their engines.
+#include "script/functions_life.h"
+
+#include "copy/generated.h"
+
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_heal)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::body_force_hit)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_life)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::has_double_as_player)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_auto_destruct_timer)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_aggro_triggers)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::body_set_interact_function)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_move_override_hurtbox)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_has_rider_mount)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::force_dismount)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::mount_inactive)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_inventory_item)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_inventory_tag)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::register_companion)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::remove_companion)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_companion_count)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::add_inventory_item)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::remove_inventory_item)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_activate_current_item)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_can_control_direction)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_dodge_hurtbox)
+
+KELVARN_REGISTER_TYPES(StoneFinchGames::TheGame::FunctionData::chr_heal,
+                       StoneFinchGames::TheGame::FunctionData::body_force_hit,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_life,
+                       StoneFinchGames::TheGame::FunctionData::has_double_as_player,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_auto_destruct_timer,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_aggro_triggers,
+                       StoneFinchGames::TheGame::FunctionData::body_set_interact_function,
+                       StoneFinchGames::TheGame::FunctionData::chr_move_override_hurtbox,
+                       StoneFinchGames::TheGame::FunctionData::check_has_rider_mount,
+                       StoneFinchGames::TheGame::FunctionData::force_dismount,
+                       StoneFinchGames::TheGame::FunctionData::mount_inactive,
+                       StoneFinchGames::TheGame::FunctionData::check_inventory_item,
+                       StoneFinchGames::TheGame::FunctionData::check_inventory_tag,
+                       StoneFinchGames::TheGame::FunctionData::register_companion,
+                       StoneFinchGames::TheGame::FunctionData::remove_companion,
+                       StoneFinchGames::TheGame::FunctionData::check_companion_count,
+                       StoneFinchGames::TheGame::FunctionData::add_inventory_item,
+                       StoneFinchGames::TheGame::FunctionData::remove_inventory_item,
+                       StoneFinchGames::TheGame::FunctionData::chr_activate_current_item,
+                       StoneFinchGames::TheGame::FunctionData::chr_can_control_direction,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_dodge_hurtbox)
+KELVARN_BIND_COPY_TYPES(StoneFinchGames::TheGame::FunctionData::chr_heal,
+                        StoneFinchGames::TheGame::FunctionData::body_force_hit,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_life,
+                        StoneFinchGames::TheGame::FunctionData::has_double_as_player,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_auto_destruct_timer,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_aggro_triggers,
+                        StoneFinchGames::TheGame::FunctionData::body_set_interact_function,
+                        StoneFinchGames::TheGame::FunctionData::chr_move_override_hurtbox,
+                        StoneFinchGames::TheGame::FunctionData::check_has_rider_mount,
+                        StoneFinchGames::TheGame::FunctionData::force_dismount,
+                        StoneFinchGames::TheGame::FunctionData::mount_inactive,
+                        StoneFinchGames::TheGame::FunctionData::check_inventory_item,
+                        StoneFinchGames::TheGame::FunctionData::check_inventory_tag,
+                        StoneFinchGames::TheGame::FunctionData::register_companion,
+                        StoneFinchGames::TheGame::FunctionData::remove_companion,
+                        StoneFinchGames::TheGame::FunctionData::check_companion_count,
+                        StoneFinchGames::TheGame::FunctionData::add_inventory_item,
+                        StoneFinchGames::TheGame::FunctionData::remove_inventory_item,
+                        StoneFinchGames::TheGame::FunctionData::chr_activate_current_item,
+                        StoneFinchGames::TheGame::FunctionData::chr_can_control_direction,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_dodge_hurtbox)

@@ -1,0 +1,69 @@
+// The records of the physics script functions: registration and the one instantiation of their engines.
+#include "script/functions_physics.h"
+
+#include "copy/generated.h"
+
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_unphysical)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_no_stagger)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_force_falling)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_force_gravity_coef)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_change_floor_height)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_phase)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_stance)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_stance)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_spawn_weapon)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_parry)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_spawn_npc)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_spawn_damage_area)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_control_weapons)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_jump_to_target)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_phase)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_friction_coef)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_stamina_regen)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_jump_to_safe_place)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_reset_dynamic_displacement)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_character_on_ground)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_enable_air_grab)
+
+KELVARN_REGISTER_TYPES(StoneFinchGames::TheGame::FunctionData::chr_unphysical,
+                       StoneFinchGames::TheGame::FunctionData::chr_no_stagger,
+                       StoneFinchGames::TheGame::FunctionData::chr_force_falling,
+                       StoneFinchGames::TheGame::FunctionData::chr_force_gravity_coef,
+                       StoneFinchGames::TheGame::FunctionData::chr_change_floor_height,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_phase,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_stance,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_stance,
+                       StoneFinchGames::TheGame::FunctionData::chr_spawn_weapon,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_parry,
+                       StoneFinchGames::TheGame::FunctionData::chr_spawn_npc,
+                       StoneFinchGames::TheGame::FunctionData::chr_spawn_damage_area,
+                       StoneFinchGames::TheGame::FunctionData::chr_control_weapons,
+                       StoneFinchGames::TheGame::FunctionData::chr_jump_to_target,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_phase,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_friction_coef,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_stamina_regen,
+                       StoneFinchGames::TheGame::FunctionData::chr_jump_to_safe_place,
+                       StoneFinchGames::TheGame::FunctionData::chr_reset_dynamic_displacement,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_character_on_ground,
+                       StoneFinchGames::TheGame::FunctionData::chr_enable_air_grab)
+KELVARN_BIND_COPY_TYPES(StoneFinchGames::TheGame::FunctionData::chr_unphysical,
+                        StoneFinchGames::TheGame::FunctionData::chr_no_stagger,
+                        StoneFinchGames::TheGame::FunctionData::chr_force_falling,
+                        StoneFinchGames::TheGame::FunctionData::chr_force_gravity_coef,
+                        StoneFinchGames::TheGame::FunctionData::chr_change_floor_height,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_phase,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_stance,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_stance,
+                        StoneFinchGames::TheGame::FunctionData::chr_spawn_weapon,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_parry,
+                        StoneFinchGames::TheGame::FunctionData::chr_spawn_npc,
+                        StoneFinchGames::TheGame::FunctionData::chr_spawn_damage_area,
+                        StoneFinchGames::TheGame::FunctionData::chr_control_weapons,
+                        StoneFinchGames::TheGame::FunctionData::chr_jump_to_target,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_phase,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_friction_coef,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_stamina_regen,
+                        StoneFinchGames::TheGame::FunctionData::chr_jump_to_safe_place,
+                        StoneFinchGames::TheGame::FunctionData::chr_reset_dynamic_displacement,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_character_on_ground,
+                        StoneFinchGames::TheGame::FunctionData::chr_enable_air_grab)

@@ -1,0 +1,87 @@
+// The records of the stats script functions: registration and the one instantiation of their engines.
+#include "script/functions_stats.h"
+
+#include "copy/generated.h"
+
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_stat_value)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_stat_condition)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_action_event)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::check_stat_change)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_move_auto_track)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_collect_pickup)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_punish)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_state)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_ai_active)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_ai_active)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_stop_move)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_drop_stat_to_pickup)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_play_legacy_feedback)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_hit_break)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_last_hit_info)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_body_can_drop_loot)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_streak)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_force_grabbed)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_queue_move)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_check_queue_count)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_hit_previous_target)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_bonus_weight)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_play_bark)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_apply_chronolock)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_spawn_remnant)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_telekinesis)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::FunctionData::chr_set_minimum_life)
+
+KELVARN_REGISTER_TYPES(StoneFinchGames::TheGame::FunctionData::chr_set_stat_value,
+                       StoneFinchGames::TheGame::FunctionData::chr_stat_condition,
+                       StoneFinchGames::TheGame::FunctionData::check_action_event,
+                       StoneFinchGames::TheGame::FunctionData::check_stat_change,
+                       StoneFinchGames::TheGame::FunctionData::chr_move_auto_track,
+                       StoneFinchGames::TheGame::FunctionData::chr_collect_pickup,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_punish,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_state,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_ai_active,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_ai_active,
+                       StoneFinchGames::TheGame::FunctionData::chr_stop_move,
+                       StoneFinchGames::TheGame::FunctionData::chr_drop_stat_to_pickup,
+                       StoneFinchGames::TheGame::FunctionData::chr_play_legacy_feedback,
+                       StoneFinchGames::TheGame::FunctionData::chr_hit_break,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_last_hit_info,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_body_can_drop_loot,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_streak,
+                       StoneFinchGames::TheGame::FunctionData::chr_force_grabbed,
+                       StoneFinchGames::TheGame::FunctionData::chr_queue_move,
+                       StoneFinchGames::TheGame::FunctionData::chr_check_queue_count,
+                       StoneFinchGames::TheGame::FunctionData::chr_hit_previous_target,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_bonus_weight,
+                       StoneFinchGames::TheGame::FunctionData::chr_play_bark,
+                       StoneFinchGames::TheGame::FunctionData::chr_apply_chronolock,
+                       StoneFinchGames::TheGame::FunctionData::chr_spawn_remnant,
+                       StoneFinchGames::TheGame::FunctionData::chr_telekinesis,
+                       StoneFinchGames::TheGame::FunctionData::chr_set_minimum_life)
+KELVARN_BIND_COPY_TYPES(StoneFinchGames::TheGame::FunctionData::chr_set_stat_value,
+                        StoneFinchGames::TheGame::FunctionData::chr_stat_condition,
+                        StoneFinchGames::TheGame::FunctionData::check_action_event,
+                        StoneFinchGames::TheGame::FunctionData::check_stat_change,
+                        StoneFinchGames::TheGame::FunctionData::chr_move_auto_track,
+                        StoneFinchGames::TheGame::FunctionData::chr_collect_pickup,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_punish,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_state,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_ai_active,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_ai_active,
+                        StoneFinchGames::TheGame::FunctionData::chr_stop_move,
+                        StoneFinchGames::TheGame::FunctionData::chr_drop_stat_to_pickup,
+                        StoneFinchGames::TheGame::FunctionData::chr_play_legacy_feedback,
+                        StoneFinchGames::TheGame::FunctionData::chr_hit_break,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_last_hit_info,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_body_can_drop_loot,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_streak,
+                        StoneFinchGames::TheGame::FunctionData::chr_force_grabbed,
+                        StoneFinchGames::TheGame::FunctionData::chr_queue_move,
+                        StoneFinchGames::TheGame::FunctionData::chr_check_queue_count,
+                        StoneFinchGames::TheGame::FunctionData::chr_hit_previous_target,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_bonus_weight,
+                        StoneFinchGames::TheGame::FunctionData::chr_play_bark,
+                        StoneFinchGames::TheGame::FunctionData::chr_apply_chronolock,
+                        StoneFinchGames::TheGame::FunctionData::chr_spawn_remnant,
+                        StoneFinchGames::TheGame::FunctionData::chr_telekinesis,
+                        StoneFinchGames::TheGame::FunctionData::chr_set_minimum_life)
