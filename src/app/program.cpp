@@ -93,13 +93,16 @@ void guarded(const char* title, F&& body) {
     }
 }
 
+// Opens the file and reads its first bytes: a folder opens on this platform but cannot be read, and a file
+// without read permission does not open; either is an error here rather than later in the settings reader.
 void prove_readable(const String& path) {
-    std::ifstream in;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw IOException("Could not open " + path + " for reading.");
     char buffer[4096];
-    in.rdbuf()->pubsetbuf(buffer, sizeof buffer);
-    in.open(path.str(), std::ios::binary);
-    if (!in) throw IOException("Could not open " + path + " for reading.");
-    in.close();
+    std::fread(buffer, 1, sizeof buffer, file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) throw IOException("Could not read " + path + ".");
 }
 
 int32_t console_buffer_width() {

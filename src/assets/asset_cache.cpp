@@ -213,18 +213,19 @@ void init() {
         throw DirectoryNotFoundException("Could not find data folder: " + s.dataFolder);
     const String file = s.dataFolder + "/bigfile";
     data_file::read_data_file(file, [&](int32_t index, data_file::RecordEntry& entry) {
-        const TypeInfo* type = find_type_by_data_name(entry.typeName);
-        Object object;
+        // Every failure of a record (an unknown type, a damaged payload, a path stored twice) names the file,
+        // the record index and the path.
         try {
-            object = data_file::deserialize_record(type, entry.payload);
+            const TypeInfo* type = find_type_by_data_name(entry.typeName);
+            const Object object = data_file::deserialize_record(type, entry.payload);
+            call_on_root_asset_modified(object, entry.path);
+            add_asset_object(entry.path, TheGame::reflection::get_topmost_base_type(type), object);
         } catch (const Exception& e) {
             throw data_file::DataFileException(
                 "Could not read the data file " + file + ": record " + String(std::to_string(index)) +
                     " (path \"" + nn(entry.path) + "\"): " + entry.typeName + ": " + e.Message(),
                 std::current_exception());
         }
-        call_on_root_asset_modified(object, entry.path);
-        add_asset_object(entry.path, TheGame::reflection::get_topmost_base_type(type), object);
     });
     Ptr<AssetDependencyCacheData> dependencies = get<AssetDependencyCacheData>("dependencies");
     dependencies->set_in_cache();

@@ -12,6 +12,7 @@
 #include "assets/asset_cache.h"
 #include "assets/asset_cache_state.h"
 #include "assets/data_file.h"
+#include "assets/texture_container.h"
 #include "core/log.h"
 #include "engine/threads.h"
 
@@ -42,6 +43,14 @@ Ptr<Thread> current_loading_thread() {
     return state().loadingThread;
 }
 
+// The data file of the pack that holds a texture.
+String texture_pack_name(const String& path) {
+    int32_t pack = 0;
+    LengthAndPos_s entry;
+    if (!detail::find_texture(path, pack, entry)) return String("?");
+    return state().textureBigFileArray[static_cast<size_t>(pack)]->data_path();
+}
+
 void decompress_thread_method() {
     State& s = state();
     for (;;) {
@@ -58,13 +67,34 @@ void decompress_thread_method() {
         Buffer out = take_from_bag(s.textureToPushToGPUByteArrayBag);
         size_t written = 0;
         const std::span<const uint8_t> packed(item.buffer->data(), static_cast<size_t>(compressedLength));
-        if (!data_file::inflate_raw_into(packed, std::span<uint8_t>(*out), written)) {
-            const size_t full = data_file::inflate_raw(packed).size();
+        // Damaged bytes name the texture and its pack; inflating is bounded like a direct load.
+        const auto damaged = [&](const data_file::DataFileException& e) {
+            return data_file::DataFileException("The stored bytes of the texture " + item.assetPath +
+                                                " in the texture pack " + texture_pack_name(item.assetPath) +
+                                                " cannot be inflated: " + e.Message());
+        };
+        out->resize(static_cast<size_t>(s.streaming.inflatedBufferSize));  // a bag buffer, reused
+        bool fits = false;
+        try {
+            fits = data_file::inflate_raw_into(packed, std::span<uint8_t>(*out), written);
+        } catch (const data_file::DataFileException& e) {
+            throw damaged(e);
+        }
+        if (!fits) {
+            size_t full = 0;
+            try {
+                full = data_file::inflate_raw(packed, texture_container::max_content_bytes).size();
+            } catch (const data_file::DataFileException& e) {
+                throw damaged(e);
+            }
             throw NotSupportedException(
                 "Available ByteArrays in 'Loading' for PushToGPU were too small for the asset. \nContact a "
                 "Programmer so they can increase their size to fit a length of " +
                 String(std::to_string(full)) + "\nOriginal Message: Memory stream is not expandable.");
         }
+        // The content is exactly the inflated bytes, as in a direct load: the texture checks its container
+        // against this length, so a short container is refused instead of reading an earlier texture's bytes.
+        out->resize(written);
         s.textureLoadingUsedMemory.fetch_sub(compressedLength);
         s.textureToDecompressByteArrayBag.push(item.buffer);
         s.textureLoadingUsedMemory.fetch_add(static_cast<int32_t>(out->size()));

@@ -61,10 +61,17 @@ template <class Owner, class D>
 void copy_member(const D& d, const Owner& src, Owner& dst) {
     if (!copy_kinds::member_is_copied(d)) return;
     if constexpr (D::is_property) {
-        // Through the accessors: the setter receives the copy of what the source's getter yields.
+        // Through the accessors: the setter receives the copy of what the source's getter yields. An array
+        // is copied into the one the getter returns and goes through the setter only when it was made anew.
         auto value = d.get(dst);
-        copy_into(d.get(src), value);
-        d.set(dst, std::move(value));
+        if constexpr (copy_kinds::array_of<std::remove_cvref_t<decltype(value)>>::value) {
+            const auto before = value;
+            copy_into(d.get(src), value);
+            if (!(value.same(before) && !value.IsNull())) d.set(dst, std::move(value));
+        } else {
+            copy_into(d.get(src), value);
+            d.set(dst, std::move(value));
+        }
     } else {
         copy_into(d.get(src), d.ref(dst));
     }

@@ -21,6 +21,15 @@ FixVec2 per_component_div(FixVec2 a, FixVec2 b) {
     return {a.x / b.x, a.y / b.y};
 }
 
+// A segment whose squared length rounds to 0 (shorter than about 0.0028 units): its projection has no
+// direction, so it would act as an endless line through its point, and its normal may be zero. The
+// collision routines skip it. The square is taken in 64 bits so that a long segment never wraps to 0.
+bool too_short(const FixLineSegment2d_s& s) {
+    const int64_t dx = static_cast<int64_t>(s.v2.x.raw) - s.v1.x.raw;
+    const int64_t dy = static_cast<int64_t>(s.v2.y.raw) - s.v1.y.raw;
+    return ((dx * dx + 32768) >> 16) + ((dy * dy + 32768) >> 16) == 0;
+}
+
 // Floor-like: 4 |n.y| > |n.x| (raws).
 bool floor_like(const FixLineSegment2d_s& s) {
     return s.IsVertical();
@@ -77,12 +86,18 @@ bool new_simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displacem
     // A shape with no extent on an axis has no unit-circle space: it does not collide.
     if (radius.x.raw == 0 || radius.y.raw == 0) return false;
     const FixVec2 inv(kOne / radius.x, kOne / radius.y);
+    // A radius of one raw step has an inverse beyond the range, which wraps to 0: no unit-circle space either.
+    if (inv.x.raw == 0 || inv.y.raw == 0) return false;
     scale_collisions(lineList, inv);
     FixVec2 s = startEllipse.position * inv;
     const FixVec2 d = displacement * inv;
     if (d.get_IsZero()) return false;
     const int32_t steps = static_cast<int32_t>(Fix::Ceiling(d.get_magnitude()));
-    if (steps <= 0) return false;
+    // A length whose rounding up wraps gives no sub-step: the shape does not move.
+    if (steps <= 0) {
+        displacement = FixVec2::zero;
+        return false;
+    }
     const FixVec2 step(d.x / steps, d.y / steps);
     displacement = FixVec2::zero;
     bool result = false;
@@ -120,7 +135,7 @@ bool simulate_collision_internal(FixVec2 start, FixVec2& displacement, SegmentLi
         const FixLineSegment2d_s* segs = lineList.Array().data();
         for (int32_t i = 0; i < count; ++i) {
             const FixLineSegment2d_s& seg = segs[i];
-            if (displacement.dot(seg.n).raw > 0) continue;
+            if (displacement.dot(seg.n).raw > 0 || too_short(seg)) continue;
             FixVec2 n = seg.n;
             FixVec2 c;
             const Fix dist = point_segment_distance(end, seg.v1, seg.v2, n, c);

@@ -62,6 +62,9 @@ class Dictionary {
         std::vector<Entry> entries;
         std::vector<int32_t> free;  // most recently freed last
         std::unordered_map<K, int32_t, KeyHash<K>> index;
+        // Counts the additions of new keys: an enumeration started before one refuses to go on. Replacing
+        // a value, removing and clearing do not count (they leave an enumeration valid, as in .NET).
+        int32_t version = 0;
     };
 
 public:
@@ -82,12 +85,14 @@ public:
 
     // Add: a present key raises ArgumentException.
     void Add(const K& k, V v) const {
+        check_key(k);
         Data& d = data();
         if (d.index.count(k))
             throw ArgumentException("An item with the same key has already been added. Key: " + key_text(k));
         insert_new(d, k, std::move(v));
     }
     bool TryAdd(const K& k, V v) const {
+        check_key(k);
         Data& d = data();
         if (d.index.count(k)) return false;
         insert_new(d, k, std::move(v));
@@ -95,6 +100,7 @@ public:
     }
     // Indexer set: replaces the value in place or adds.
     void set(const K& k, V v) const {
+        check_key(k);
         Data& d = data();
         auto it = d.index.find(k);
         if (it != d.index.end()) d.entries[static_cast<size_t>(it->second)].kv->Value = std::move(v);
@@ -102,6 +108,7 @@ public:
     }
     // Indexer get: a missing key raises KeyNotFoundException.
     V& operator[](const K& k) const {
+        check_key(k);
         Data& d = data();
         auto it = d.index.find(k);
         if (it == d.index.end())
@@ -109,6 +116,7 @@ public:
         return d.entries[static_cast<size_t>(it->second)].kv->Value;
     }
     bool TryGetValue(const K& k, V& out) const {
+        check_key(k);
         Data& d = data();
         auto it = d.index.find(k);
         if (it == d.index.end()) {
@@ -119,12 +127,17 @@ public:
         return true;
     }
     V* find(const K& k) const {
+        check_key(k);
         Data& d = data();
         auto it = d.index.find(k);
         return it == d.index.end() ? nullptr : &d.entries[static_cast<size_t>(it->second)].kv->Value;
     }
-    bool ContainsKey(const K& k) const { return data().index.count(k) != 0; }
+    bool ContainsKey(const K& k) const {
+        check_key(k);
+        return data().index.count(k) != 0;
+    }
     bool Remove(const K& k) const {
+        check_key(k);
         Data& d = data();
         auto it = d.index.find(k);
         if (it == d.index.end()) return false;
@@ -141,29 +154,37 @@ public:
         d.index.clear();
     }
 
+    // Enumeration in entry order. A key added while enumerating makes the next step raise
+    // InvalidOperationException, as .NET's enumerator does.
     class iterator {
     public:
-        iterator(const std::vector<Entry>* e, size_t i) : e_(e), i_(i) { skip(); }
-        Pair& operator*() const { return const_cast<Pair&>(*(*e_)[i_].kv); }
+        iterator(const Data* d, size_t i) : d_(d), i_(i), version_(d ? d->version : 0) { skip(); }
+        Pair& operator*() const { return const_cast<Pair&>(*d_->entries[i_].kv); }
         Pair* operator->() const { return &**this; }
         iterator& operator++() {
+            if (d_ && d_->version != version_)
+                throw InvalidOperationException("Collection was modified; enumeration operation may not execute.");
             ++i_;
             skip();
             return *this;
         }
-        bool operator==(const iterator& o) const { return i_ == o.i_; }
-        bool operator!=(const iterator& o) const { return i_ != o.i_; }
+        // Past the last entry as the array stands now (a clear during the walk ends it).
+        bool done() const { return !d_ || i_ >= d_->entries.size(); }
+        bool operator==(const iterator& o) const {
+            return done() || o.done() ? done() == o.done() : i_ == o.i_;
+        }
+        bool operator!=(const iterator& o) const { return !(*this == o); }
 
     private:
         void skip() {
-            while (e_ && i_ < e_->size() && !(*e_)[i_].kv) ++i_;
+            while (d_ && i_ < d_->entries.size() && !d_->entries[i_].kv) ++i_;
         }
-        const std::vector<Entry>* e_;
+        const Data* d_;
         size_t i_;
+        int32_t version_;
     };
-    iterator begin() const { return p_ ? iterator(&p_->entries, 0) : iterator(nullptr, 0); }
-    iterator end() const { return p_ ? iterator(&p_->entries, p_->entries.size()) : iterator(nullptr, 0); }
-
+    iterator begin() const { return iterator(p_.get(), 0); }
+    iterator end() const { return iterator(p_.get(), p_ ? p_->entries.size() : 0); }
 
     bool same(const Dictionary& o) const { return p_ == o.p_; }
     const void* identity() const { return p_.get(); }
@@ -173,7 +194,14 @@ private:
         if (!p_) throw_null_reference();
         return *p_;
     }
+    // A null key (a null text, a null reference) raises ArgumentNullException, as .NET does.
+    static void check_key(const K& k) {
+        if constexpr (requires { k.IsNull(); }) {
+            if (k.IsNull()) throw ArgumentNullException("Value cannot be null. (Parameter 'key')");
+        }
+    }
     static void insert_new(Data& d, const K& k, V v) {
+        d.version = static_cast<int32_t>(static_cast<uint32_t>(d.version) + 1u);
         int32_t slot;
         if (!d.free.empty()) {
             slot = d.free.back();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/str.h"
+
 namespace StoneFinchGames::CommonLib {
 
 namespace {
@@ -23,19 +25,46 @@ std::string_view trim_ascii(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-std::string_view trim(std::string_view s) {
-    s = trim_ascii(s);
-    // .NET also trims the Unicode spaces; the no-break space (U+00A0) is the one a text editor may leave.
-    for (;;) {
-        if (s.size() >= 2 && static_cast<unsigned char>(s[0]) == 0xC2 &&
-            static_cast<unsigned char>(s[1]) == 0xA0)
-            s = trim_ascii(s.substr(2));
-        else if (s.size() >= 2 && static_cast<unsigned char>(s[s.size() - 2]) == 0xC2 &&
-                 static_cast<unsigned char>(s[s.size() - 1]) == 0xA0)
-            s = trim_ascii(s.substr(0, s.size() - 2));
-        else
-            return s;
+// The code point that starts at s[i] (UTF-8) and its length in bytes; a malformed byte counts as itself.
+char32_t code_point_at(std::string_view s, size_t i, size_t& length) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < n; ++k) {
+        const unsigned char t = static_cast<unsigned char>(s[i + k]);
+        if ((t & 0xC0) != 0x80) {
+            length = 1;
+            return b;
+        }
+        c = (c << 6) | (t & 0x3F);
     }
+    length = n;
+    return c;
+}
+
+bool unicode_white_space(char32_t c) {
+    return ::StoneFinchGames::CommonLib::is_white_space(c);  // the String trim's set
+}
+
+// Trims every white space that the String trim removes (the Unicode spaces included: U+00A0, U+2003,
+// U+3000, ...).
+std::string_view trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e) {
+        size_t n = 0;
+        if (!unicode_white_space(code_point_at(s, b, n))) break;
+        b += n;
+    }
+    while (e > b) {
+        size_t start = e - 1;
+        while (start > b && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+        size_t n = 0;
+        const char32_t c = code_point_at(s, start, n);
+        if (start + n != e || !unicode_white_space(c)) break;
+        e = start;
+    }
+    return s.substr(b, e - b);
 }
 
 // A signed decimal integer as .NET's integer parse reads it: white space around, one leading

@@ -1,5 +1,7 @@
 #include "core/fix_box.h"
 
+#include <algorithm>
+
 #include "core/math.h"
 
 namespace StoneFinchGames::CommonLib {
@@ -14,15 +16,16 @@ bool FixBoundingBox2d_s::is_line_inside(FixVec2 a, FixVec2 b) const {
     if (is_point_inside(a) || is_point_inside(b)) return true;
     const FixBoundingBox2d_s s = new_from_points(a, b);
     if (!(min.x <= s.max.x && min.y <= s.max.y && s.min.x <= max.x && s.min.y <= max.y)) return false;
-    const FixVec2 d = b - a;
-    const Fix ax = math::abs(d.x);
-    const Fix ay = math::abs(d.y);
-    const Fix m = ax > ay ? ax : ay;
-    // Ceiling(m / 0.5) as a whole count, in 64 bits.
-    int64_t n = (static_cast<int64_t>(m.raw) * 2 + 0xFFFF) >> 16;
+    // The difference in 64 bits: a segment of 32768 units or more does not wrap to a negative length.
+    const int64_t dx = static_cast<int64_t>(b.x.raw) - a.x.raw;
+    const int64_t dy = static_cast<int64_t>(b.y.raw) - a.y.raw;
+    const int64_t m = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+    // Ceiling(m / 0.5) as a whole count.
+    int64_t n = (m * 2 + 0xFFFF) >> 16;
     if (n > kMaxLineSamples) n = kMaxLineSamples;
-    const Fix count = Fix::from_int(static_cast<int32_t>(n));
-    const FixVec2 step(d.x / count, d.y / count);
+    // The quotient by the Fix value n, ((2 d) / n + 1) >> 1.
+    const auto part = [n](int64_t v) { return Fix(wrap::low32(((2 * v) / n + 1) >> 1)); };
+    const FixVec2 step(part(dx), part(dy));
     for (int64_t i = 0; i < n; ++i) {
         a = a + step;
         if (is_point_inside(a)) return true;

@@ -54,9 +54,11 @@ public:
     int32_t get_int() {
         if (seedArray.length_or_zero() < TABLE_LENGTH) throw_not_seeded();
         int32_t* a = seedArray.data();
-        int32_t i = inext + 1;
+        // A stored index outside 0..54 (read from a record) starts again at 1; int.MaxValue too, without
+        // the signed overflow of the increment.
+        int32_t i = wrap::add(inext, 1);
         if (static_cast<uint32_t>(i) > 55u) i = 1;
-        int32_t j = inextp + 1;
+        int32_t j = wrap::add(inextp, 1);
         if (static_cast<uint32_t>(j) > 55u) j = 1;
         int32_t s = wrap::sub(a[i], a[j]);
         if (s == MBIG) s = MBIG - 1;

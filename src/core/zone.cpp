@@ -136,15 +136,22 @@ bool Zone_s::simulate_collision(const FixEllipse_s& startEllipse, FixVec2& displ
     if (pointArray.length_or_zero() == 0 || movement.get_IsZero()) return false;
     if (startEllipse.radius.x.raw == 0 || startEllipse.radius.y.raw == 0) return false;
     FixEllipse_s ellipse = startEllipse;
+    const FixVec2 inv(kOne / ellipse.radius.x, kOne / ellipse.radius.y);
+    // A radius of one raw step has an inverse beyond the range, which wraps to 0: no unit-circle space.
+    if (inv.x.raw == 0 || inv.y.raw == 0) return false;
     const Fix h = fixbox::half(ellipse.radius.get_magnitude());
     // At least one sub-step: a move too small to show in the quotient still makes one.
     int32_t n = static_cast<int32_t>(Fix::Ceiling(movement.get_magnitude() / h));
+    // A count whose rounding up wraps takes no step: the ellipse does not move.
+    if (n < 0) {
+        displacement = FixVec2::zero;
+        return false;
+    }
     if (n < 1) n = 1;
     const Fix nf = Fix::from_int(n);
     FixVec2 step(movement.x / nf, movement.y / nf);
     displacement = FixVec2::zero;
     int32_t counter = 0;
-    const FixVec2 inv(kOne / ellipse.radius.x, kOne / ellipse.radius.y);
     thread_local std::vector<ScaledEdge> edges;  // scratch, reused by every call on this thread
     scale_edges(pointArray, inv, edges);
     for (int32_t i = 0; i < n; ++i) {

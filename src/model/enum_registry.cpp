@@ -1,336 +1,43 @@
 #include "model/enum_registry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
-#include "ai/ai_enums.h"
-#include "body/character_enums.h"
 #include "core/common_enums.h"
+#include "core/easing.h"
 #include "core/rules.h"
 #include "engine/engine_enums.h"
-#include "gui/gui_enums.h"
-#include "level/decor_enums.h"
-#include "level/level_enums.h"
-#include "level/story_enums.h"
-#include "menu/menu_enums.h"
-#include "model/record_model.h"
-#include "platform/platform_enums.h"
-#include "script/function_enums.h"
-#include "shell/shell_enums.h"
-#include "sim/game_enums.h"
-#include "sim/input_enums.h"
-#include "sim/run_enums.h"
-#include "sim/stat_item_enums.h"
-#include "view/view_enums.h"
+#include "model/enum_registration.h"
 
 namespace StoneFinchGames::TheGame {
 
-using CommonLib::enum_info;
-
 namespace {
 
-std::vector<RegisteredEnum> build() {
-    std::vector<RegisteredEnum> list = {
-        {1192, &enum_info<CommonLib::enums::VideoSubTitle::RegionEnum>(),
-         type_info_of<CommonLib::enums::VideoSubTitle::RegionEnum>()},
-        {1193, &enum_info<CommonLib::SpritePixelStyleEnum>(),
-         type_info_of<CommonLib::SpritePixelStyleEnum>()},
-        {1194, &enum_info<TheGame::enums::FunctionData::select_character::MethodEnum>(),
-         type_info_of<TheGame::enums::FunctionData::select_character::MethodEnum>()},
-        {1195, &enum_info<TheGame::enums::FunctionData::spawn_character::ChoiceModeEnum>(),
-         type_info_of<TheGame::enums::FunctionData::spawn_character::ChoiceModeEnum>()},
-        {1196, &enum_info<TheGame::enums::FunctionData::chr_turn::TurnTypeEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_turn::TurnTypeEnum>()},
-        {1197, &enum_info<TheGame::CinematicModeEnum>(), type_info_of<TheGame::CinematicModeEnum>()},
-        {1198, &enum_info<TheGame::enums::FunctionData::chr_throw_weapon::DropType>(),
-         type_info_of<TheGame::enums::FunctionData::chr_throw_weapon::DropType>()},
-        {1199, &enum_info<TheGame::enums::FunctionData::play_feedback::PlayPositionEnum>(),
-         type_info_of<TheGame::enums::FunctionData::play_feedback::PlayPositionEnum>()},
-        {1200, &enum_info<TheGame::enums::FunctionData::chr_spawn_projectile::SpawnPosEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_spawn_projectile::SpawnPosEnum>()},
-        {1201, &enum_info<TheGame::enums::FunctionData::chr_spawn_projectile::TargetTypeEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_spawn_projectile::TargetTypeEnum>()},
-        {1202, &enum_info<TheGame::enums::FunctionData::chr_set_invincible_timer::TypeEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_set_invincible_timer::TypeEnum>()},
-        {1203, &enum_info<TheGame::AttackTypeEnum>(), type_info_of<TheGame::AttackTypeEnum>()},
-        {1204, &enum_info<TheGame::enums::Character::SpawnAutoGotoEnum>(),
-         type_info_of<TheGame::enums::Character::SpawnAutoGotoEnum>()},
-        {1205, &enum_info<TheGame::enums::FunctionData::chr_force_move::TargetTypeEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_force_move::TargetTypeEnum>()},
-        {1206, &enum_info<TheGame::MoveConditionEnum>(), type_info_of<TheGame::MoveConditionEnum>()},
-        {1207, &enum_info<TheGame::MovePoseConditionEnum>(), type_info_of<TheGame::MovePoseConditionEnum>()},
-        {1208, &enum_info<TheGame::MoveCommandEnum>(), type_info_of<TheGame::MoveCommandEnum>()},
-        {1209, &enum_info<CommonLib::ComparisonEnum>(), type_info_of<CommonLib::ComparisonEnum>()},
-        {1210, &enum_info<TheGame::enums::LevelObject::WaveSpawner::SpawnLocationFlag>(),
-         type_info_of<TheGame::enums::LevelObject::WaveSpawner::SpawnLocationFlag>()},
-        {1211, &enum_info<TheGame::enums::Camera::ScrollingDirectionEnum>(),
-         type_info_of<TheGame::enums::Camera::ScrollingDirectionEnum>()},
-        {1212, &enum_info<TheGame::CharacterStateEnum>(), type_info_of<TheGame::CharacterStateEnum>()},
-        {1213, &enum_info<TheGame::enums::FunctionData::chr_jump_to_target::DestinationPositionEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_jump_to_target::DestinationPositionEnum>()},
-        {1214, &enum_info<TheGame::enums::FunctionData::set_display_train_warning::WarningEnum>(),
-         type_info_of<TheGame::enums::FunctionData::set_display_train_warning::WarningEnum>()},
-        {1215, &enum_info<TheGame::enums::FunctionData::chr_jump_to_safe_place::DirectionEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_jump_to_safe_place::DirectionEnum>()},
-        {1216, &enum_info<TheGame::OnboardingTutorialModeEnum>(),
-         type_info_of<TheGame::OnboardingTutorialModeEnum>()},
-        {1217, &enum_info<TheGame::UiEventTypeEnum>(), type_info_of<TheGame::UiEventTypeEnum>()},
-        {1218, &enum_info<TheGame::enums::FunctionData::wait_objective::CommandEnum>(),
-         type_info_of<TheGame::enums::FunctionData::wait_objective::CommandEnum>()},
-        {1219, &enum_info<TheGame::enums::FunctionData::body_check_buff::TargetTypeEnum>(),
-         type_info_of<TheGame::enums::FunctionData::body_check_buff::TargetTypeEnum>()},
-        {1220, &enum_info<TheGame::GameModeEnum>(), type_info_of<TheGame::GameModeEnum>()},
-        {1221, &enum_info<CommonLib::CombinationEnum>(), type_info_of<CommonLib::CombinationEnum>()},
-        {1222, &enum_info<TheGame::enums::FunctionData::story_jump::ConflictBehaviorEnum>(),
-         type_info_of<TheGame::enums::FunctionData::story_jump::ConflictBehaviorEnum>()},
-        {1223, &enum_info<TheGame::enums::FunctionData::convert_to_hubGold::ActionTakenEnum>(),
-         type_info_of<TheGame::enums::FunctionData::convert_to_hubGold::ActionTakenEnum>()},
-        {1224, &enum_info<TheGame::enums::FunctionData::chr_unphysical::PhysicalityEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_unphysical::PhysicalityEnum>()},
-        {1225, &enum_info<TheGame::enums::FunctionData::chr_move_override_hurtbox::HurtboxEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_move_override_hurtbox::HurtboxEnum>()},
-        {1226, &enum_info<TheGame::enums::FunctionData::chr_move_to_destination::DestinationPositionEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_move_to_destination::DestinationPositionEnum>()},
-        {1227, &enum_info<TheGame::enums::FunctionData::chr_check_state::CharacterCheckStateEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_check_state::CharacterCheckStateEnum>()},
-        {1228, &enum_info<TheGame::enums::CharacterData::EmoteMessageEnum>(),
-         type_info_of<TheGame::enums::CharacterData::EmoteMessageEnum>()},
-        {1229, &enum_info<TheGame::DecorZoneEnum>(), type_info_of<TheGame::DecorZoneEnum>()},
-        {1230, &enum_info<TheGame::enums::FunctionData::chr_check_streak::PlayerCombatStreakType>(),
-         type_info_of<TheGame::enums::FunctionData::chr_check_streak::PlayerCombatStreakType>()},
-        {1231, &enum_info<TheGame::TrainingMoveEnum>(), type_info_of<TheGame::TrainingMoveEnum>()},
-        {1232, &enum_info<TheGame::RobotTrackingEnum>(), type_info_of<TheGame::RobotTrackingEnum>()},
-        {1233, &enum_info<TheGame::enums::FunctionData::chr_sonic_boom::ChargeReleaseEnum>(),
-         type_info_of<TheGame::enums::FunctionData::chr_sonic_boom::ChargeReleaseEnum>()},
-        {1234, &enum_info<TheGame::enums::ActivableInstance::StateEnum>(),
-         type_info_of<TheGame::enums::ActivableInstance::StateEnum>()},
-        {1235, &enum_info<TheGame::ResultCombinerEnum>(), type_info_of<TheGame::ResultCombinerEnum>()},
-        {1236, &enum_info<TheGame::enums::FunctionData::select_bodies_in_radius::TeamSelectionEnum>(),
-         type_info_of<TheGame::enums::FunctionData::select_bodies_in_radius::TeamSelectionEnum>()},
-        {1237, &enum_info<TheGame::game::MetaRessourceEnum>(),
-         type_info_of<TheGame::game::MetaRessourceEnum>()},
-        {1238, &enum_info<TheGame::enums::FunctionData::reduce_key_meta_currency::ReductionTargetEnum>(),
-         type_info_of<TheGame::enums::FunctionData::reduce_key_meta_currency::ReductionTargetEnum>()},
-        {1239, &enum_info<CommonLib::playfab::PlayFabEventTypeEnum>(),
-         type_info_of<CommonLib::playfab::PlayFabEventTypeEnum>()},
-        {1240, &enum_info<TheGame::enums::CharacterData::SizeCategoryEnum>(),
-         type_info_of<TheGame::enums::CharacterData::SizeCategoryEnum>()},
-        {1241, &enum_info<TheGame::SpriteEffectEnum>(), type_info_of<TheGame::SpriteEffectEnum>()},
-        {1242, &enum_info<TheGame::CollisionBoxEnum>(), type_info_of<TheGame::CollisionBoxEnum>()},
-        {1243, &enum_info<TheGame::DefenseEnum>(), type_info_of<TheGame::DefenseEnum>()},
-        {1244, &enum_info<TheGame::CharacterMoveAutoMoveEnum>(),
-         type_info_of<TheGame::CharacterMoveAutoMoveEnum>()},
-        {1245, &enum_info<TheGame::MoveTypeEnum>(), type_info_of<TheGame::MoveTypeEnum>()},
-        {1246, &enum_info<TheGame::enums::PickupData::FoodTypeEnum>(),
-         type_info_of<TheGame::enums::PickupData::FoodTypeEnum>()},
-        {1247, &enum_info<TheGame::InventoryTypeEnum>(), type_info_of<TheGame::InventoryTypeEnum>()},
-        {1248, &enum_info<TheGame::CollectBehaviorEnum>(), type_info_of<TheGame::CollectBehaviorEnum>()},
-        {1249, &enum_info<TheGame::HitAirborneEnum>(), type_info_of<TheGame::HitAirborneEnum>()},
-        {1250, &enum_info<TheGame::HitOnGroundTypeEnum>(), type_info_of<TheGame::HitOnGroundTypeEnum>()},
-        {1251, &enum_info<TheGame::BlockTypeEnum>(), type_info_of<TheGame::BlockTypeEnum>()},
-        {1252, &enum_info<TheGame::ClashTypeEnum>(), type_info_of<TheGame::ClashTypeEnum>()},
-        {1253, &enum_info<TheGame::enums::CharacterData::HitAnimationEnum>(),
-         type_info_of<TheGame::enums::CharacterData::HitAnimationEnum>()},
-        {1254, &enum_info<TheGame::GrabTeleportEnum>(), type_info_of<TheGame::GrabTeleportEnum>()},
-        {1255, &enum_info<TheGame::enums::ControllerRumbleData::Rumble::ShapeEnum>(),
-         type_info_of<TheGame::enums::ControllerRumbleData::Rumble::ShapeEnum>()},
-        {1256, &enum_info<TheGame::enums::AnimatedParticlesManager::FadeEnum>(),
-         type_info_of<TheGame::enums::AnimatedParticlesManager::FadeEnum>()},
-        {1257, &enum_info<TheGame::enums::AnimatedParticlesManager::BlendEnum>(),
-         type_info_of<TheGame::enums::AnimatedParticlesManager::BlendEnum>()},
-        {1258, &enum_info<TheGame::enums::FullScreenEffectData::shakeStyle>(),
-         type_info_of<TheGame::enums::FullScreenEffectData::shakeStyle>()},
-        {1259, &enum_info<TheGame::enums::FullScreenEffectData::zoomStyle>(),
-         type_info_of<TheGame::enums::FullScreenEffectData::zoomStyle>()},
-        {1260, &enum_info<TheGame::enums::ParticleEmitterData::EmitterRateAnimaEnum>(),
-         type_info_of<TheGame::enums::ParticleEmitterData::EmitterRateAnimaEnum>()},
-        {1261, &enum_info<TheGame::enums::AnimatedParticlesManager::BehaviorEnum>(),
-         type_info_of<TheGame::enums::AnimatedParticlesManager::BehaviorEnum>()},
-        {1262, &enum_info<TheGame::ProjectileTypeEnum>(), type_info_of<TheGame::ProjectileTypeEnum>()},
-        {1263, &enum_info<TheGame::ProjectileClashBehaviorEnum>(),
-         type_info_of<TheGame::ProjectileClashBehaviorEnum>()},
-        {1264, &enum_info<TheGame::RenderLayerEnum>(), type_info_of<TheGame::RenderLayerEnum>()},
-        {1265, &enum_info<TheGame::BuffTypeEnum>(), type_info_of<TheGame::BuffTypeEnum>()},
-        {1266, &enum_info<TheGame::PickupStatDescriptionEnum>(),
-         type_info_of<TheGame::PickupStatDescriptionEnum>()},
-        {1267, &enum_info<TheGame::ConversionToIntEnum>(), type_info_of<TheGame::ConversionToIntEnum>()},
-        {1268, &enum_info<TheGame::LogicEum>(), type_info_of<TheGame::LogicEum>()},
-        {1269, &enum_info<TheGame::enums::CharacterData::GrabbedCharacterConditionEnum>(),
-         type_info_of<TheGame::enums::CharacterData::GrabbedCharacterConditionEnum>()},
-        {1270, &enum_info<TheGame::enums::CharacterData::StanceArmorEnum>(),
-         type_info_of<TheGame::enums::CharacterData::StanceArmorEnum>()},
-        {1271, &enum_info<TheGame::enums::CharacterData::ShieldPositionEnum>(),
-         type_info_of<TheGame::enums::CharacterData::ShieldPositionEnum>()},
-        {1272, &enum_info<TheGame::enums::LootItem::LuckInfluenceEnum>(),
-         type_info_of<TheGame::enums::LootItem::LuckInfluenceEnum>()},
-        {1273, &enum_info<TheGame::AggroTriggerType>(), type_info_of<TheGame::AggroTriggerType>()},
-        {1274, &enum_info<TheGame::AggroResponseType>(), type_info_of<TheGame::AggroResponseType>()},
-        {1275, &enum_info<TheGame::DestroyAnimationEnum>(), type_info_of<TheGame::DestroyAnimationEnum>()},
-        {1276, &enum_info<TheGame::enums::BtParallel::TypeEnum>(),
-         type_info_of<TheGame::enums::BtParallel::TypeEnum>()},
-        {1277, &enum_info<TheGame::enums::BtSmallMove::MoveDirEnum>(),
-         type_info_of<TheGame::enums::BtSmallMove::MoveDirEnum>()},
-        {1278, &enum_info<TheGame::AiTokenEnum>(), type_info_of<TheGame::AiTokenEnum>()},
-        {1279, &enum_info<TheGame::enums::BtCheckForOtherCharactersDistance::CharacterFilterEnum>(),
-         type_info_of<TheGame::enums::BtCheckForOtherCharactersDistance::CharacterFilterEnum>()},
-        {1280, &enum_info<TheGame::enums::BtWaitFor::ConditionEnum>(),
-         type_info_of<TheGame::enums::BtWaitFor::ConditionEnum>()},
-        {1281, &enum_info<TheGame::enums::BtCheckTargetDecorator::TypeEnum>(),
-         type_info_of<TheGame::enums::BtCheckTargetDecorator::TypeEnum>()},
-        {1282, &enum_info<TheGame::enums::BtJumpTo::MoveTargetEnum>(),
-         type_info_of<TheGame::enums::BtJumpTo::MoveTargetEnum>()},
-        {1283, &enum_info<TheGame::enums::BtJumpTo::MethodEnum>(),
-         type_info_of<TheGame::enums::BtJumpTo::MethodEnum>()},
-        {1284, &enum_info<TheGame::enums::DialogStyle::SpecialCaseEnum>(),
-         type_info_of<TheGame::enums::DialogStyle::SpecialCaseEnum>()},
-        {1285, &enum_info<TheGame::enums::BcIsPickupType::RarityEnum>(),
-         type_info_of<TheGame::enums::BcIsPickupType::RarityEnum>()},
-        {1286, &enum_info<TheGame::PickupTypeEnum>(), type_info_of<TheGame::PickupTypeEnum>()},
-        {1287, &enum_info<TheGame::UiGotHitEventTypeEnum>(), type_info_of<TheGame::UiGotHitEventTypeEnum>()},
-        {1288, &enum_info<TheGame::ActionEnum>(), type_info_of<TheGame::ActionEnum>()},
-        {1289, &enum_info<TheGame::PlayerActionMessageEnum>(),
-         type_info_of<TheGame::PlayerActionMessageEnum>()},
-        {1290, &enum_info<TheGame::EndSessionEnum>(), type_info_of<TheGame::EndSessionEnum>()},
-        {1291, &enum_info<TheGame::BlendModeEnum>(), type_info_of<TheGame::BlendModeEnum>()},
-        {1292, &enum_info<TheGame::enums::Configuration::DecorQualityEnum>(),
-         type_info_of<TheGame::enums::Configuration::DecorQualityEnum>()},
-        {1293, &enum_info<TheGame::enums::DecorObject::DecorSpriteData::ReflectionStyleEnum>(),
-         type_info_of<TheGame::enums::DecorObject::DecorSpriteData::ReflectionStyleEnum>()},
-        {1294, &enum_info<TheGame::DetailEnum>(), type_info_of<TheGame::DetailEnum>()},
-        {1295, &enum_info<TheGame::BlurbCineModeEnum>(), type_info_of<TheGame::BlurbCineModeEnum>()},
-        {1296, &enum_info<TheGame::BranchTypeEnum>(), type_info_of<TheGame::BranchTypeEnum>()},
-        {1297, &enum_info<TheGame::EmoteEnum>(), type_info_of<TheGame::EmoteEnum>()},
-        {1298, &enum_info<TheGame::enums::LevelObject::Group::SceneTypeEnum>(),
-         type_info_of<TheGame::enums::LevelObject::Group::SceneTypeEnum>()},
-        {1299, &enum_info<TheGame::enums::LevelObject::CameraTrigger::ConditionEnum>(),
-         type_info_of<TheGame::enums::LevelObject::CameraTrigger::ConditionEnum>()},
-        {1300, &enum_info<TheGame::enums::LevelObject::SpawningEnum>(),
-         type_info_of<TheGame::enums::LevelObject::SpawningEnum>()},
-        {1301, &enum_info<TheGame::enums::Character::SpawnRenderingEnum>(),
-         type_info_of<TheGame::enums::Character::SpawnRenderingEnum>()},
-        {1302, &enum_info<TheGame::enums::LevelObject::CharacterTrigger::TypeEnum>(),
-         type_info_of<TheGame::enums::LevelObject::CharacterTrigger::TypeEnum>()},
-        {1303, &enum_info<CommonLib::enums::MachineId_s::Type>(),
-         type_info_of<CommonLib::enums::MachineId_s::Type>()},
-        {1304, &enum_info<CommonLib::TextAlignEnum>(), type_info_of<CommonLib::TextAlignEnum>()},
-        {1305, &enum_info<CommonLib::TextVAlignEnum>(), type_info_of<CommonLib::TextVAlignEnum>()},
-        {1306, &enum_info<TheGame::enums::GuiStageData::AnimStyleEnum>(),
-         type_info_of<TheGame::enums::GuiStageData::AnimStyleEnum>()},
-        {1307, &enum_info<TheGame::CutsceneStateEnum>(), type_info_of<TheGame::CutsceneStateEnum>()},
-        {1308, &enum_info<TheGame::ButtonDisplayEnum>(), type_info_of<TheGame::ButtonDisplayEnum>()},
-        {1309, &enum_info<TheGame::GuiValueEnum>(), type_info_of<TheGame::GuiValueEnum>()},
-        {1310, &enum_info<TheGame::enums::GuiOneChildByPlayerData::ChildTypeEnum>(),
-         type_info_of<TheGame::enums::GuiOneChildByPlayerData::ChildTypeEnum>()},
-        {1311, &enum_info<TheGame::enums::GuiMultiChildrenData::LayoutEnum>(),
-         type_info_of<TheGame::enums::GuiMultiChildrenData::LayoutEnum>()},
-        {1312, &enum_info<CommonLib::CurveKeyTypeEnum>(), type_info_of<CommonLib::CurveKeyTypeEnum>()},
-        {1313, &enum_info<TheGame::enums::GuiHideIfData::ConditionEnum>(),
-         type_info_of<TheGame::enums::GuiHideIfData::ConditionEnum>()},
-        {1314, &enum_info<TheGame::enums::GuiSetTweenCursorData::waitEventEnum>(),
-         type_info_of<TheGame::enums::GuiSetTweenCursorData::waitEventEnum>()},
-        {1315, &enum_info<TheGame::enums::GuiSetTextInventoryData::InventoryDisplayEnum>(),
-         type_info_of<TheGame::enums::GuiSetTextInventoryData::InventoryDisplayEnum>()},
-        {1316, &enum_info<TheGame::GamePadButtonEnum>(), type_info_of<TheGame::GamePadButtonEnum>()},
-        {1317, &enum_info<TheGame::enums::Character::UndergroundModeEnum>(),
-         type_info_of<TheGame::enums::Character::UndergroundModeEnum>()},
-        {1318, &enum_info<TheGame::enums::Character::SpawnStateEnum>(),
-         type_info_of<TheGame::enums::Character::SpawnStateEnum>()},
-        {1319, &enum_info<TheGame::enums::Character::ParryStateEnum>(),
-         type_info_of<TheGame::enums::Character::ParryStateEnum>()},
-        {1320, &enum_info<TheGame::enums::AiCharacterController::BtRootEnum>(),
-         type_info_of<TheGame::enums::AiCharacterController::BtRootEnum>()},
-        {1321, &enum_info<TheGame::RawButtonEnum>(), type_info_of<TheGame::RawButtonEnum>()},
-        {1322, &enum_info<TheGame::StatTypeEnum>(), type_info_of<TheGame::StatTypeEnum>()},
-        {1323, &enum_info<TheGame::StatBurstEventEnum>(), type_info_of<TheGame::StatBurstEventEnum>()},
-        {1324, &enum_info<TheGame::DisplayValueTypeEnum>(), type_info_of<TheGame::DisplayValueTypeEnum>()},
-        {1325, &enum_info<TheGame::enums::BtNodeInstance::ResultEnum>(),
-         type_info_of<TheGame::enums::BtNodeInstance::ResultEnum>()},
-        {1326, &enum_info<TheGame::ActivationTypeEnum>(), type_info_of<TheGame::ActivationTypeEnum>()},
-        {1327, &enum_info<TheGame::enums::AdventureRunData::AdventureLevel::ForceSpawnExtraEnum>(),
-         type_info_of<TheGame::enums::AdventureRunData::AdventureLevel::ForceSpawnExtraEnum>()},
-        {1328, &enum_info<CommonLib::BoolOverrideEnum>(), type_info_of<CommonLib::BoolOverrideEnum>()},
-        {1329, &enum_info<TheGame::enums::AdventureRunData::QuestStep::MarkerTypeEnum>(),
-         type_info_of<TheGame::enums::AdventureRunData::QuestStep::MarkerTypeEnum>()},
-        {1330, &enum_info<TheGame::enums::AdventureRunData::RunEventData::EventLevelSelectionRulingEnum>(),
-         type_info_of<TheGame::enums::AdventureRunData::RunEventData::EventLevelSelectionRulingEnum>()},
-        {1331, &enum_info<TheGame::enums::AdventureRunData::SpawnLocationEnum>(),
-         type_info_of<TheGame::enums::AdventureRunData::SpawnLocationEnum>()},
-        {1332, &enum_info<TheGame::SurvivalBonusEnum>(), type_info_of<TheGame::SurvivalBonusEnum>()},
-        {1333, &enum_info<TheGame::enums::GuiHideIfValueData::ConditionEnum>(),
-         type_info_of<TheGame::enums::GuiHideIfValueData::ConditionEnum>()},
-        {1334, &enum_info<TheGame::enums::CreditsScreen::SectionStyleEnum>(),
-         type_info_of<TheGame::enums::CreditsScreen::SectionStyleEnum>()},
-        {1335, &enum_info<TheGame::enums::Configuration::GraphicsQualityEnum>(),
-         type_info_of<TheGame::enums::Configuration::GraphicsQualityEnum>()},
-        {1336, &enum_info<CommonLib::xna::GraphicApiEnum>(), type_info_of<CommonLib::xna::GraphicApiEnum>()},
-        {1337, &enum_info<TheGame::enums::Configuration::PostFxEnum>(),
-         type_info_of<TheGame::enums::Configuration::PostFxEnum>()},
-        {1338, &enum_info<CommonLib::GamePadDisplayTypeEnum>(),
-         type_info_of<CommonLib::GamePadDisplayTypeEnum>()},
-        {1339, &enum_info<TheGame::enums::Configuration::HudDetailsEnum>(),
-         type_info_of<TheGame::enums::Configuration::HudDetailsEnum>()},
-        {1340, &enum_info<TheGame::enums::Configuration::PlayerArrowEnum>(),
-         type_info_of<TheGame::enums::Configuration::PlayerArrowEnum>()},
-        {1341, &enum_info<TheGame::enums::Configuration::DebugHideDecorEnum>(),
-         type_info_of<TheGame::enums::Configuration::DebugHideDecorEnum>()},
-        {1343, &enum_info<CommonLib::KeyboardKeyEnum>(), type_info_of<CommonLib::KeyboardKeyEnum>()},
-        {1344, &enum_info<TheGame::enums::Configuration::EffectQualityEnum>(),
-         type_info_of<TheGame::enums::Configuration::EffectQualityEnum>()},
-        {1345, &enum_info<TheGame::enums::Configuration::ShadowBlobEnum>(),
-         type_info_of<TheGame::enums::Configuration::ShadowBlobEnum>()},
-        {1346, &enum_info<CommonLib::PlatformEnum>(), type_info_of<CommonLib::PlatformEnum>()},
-        {1347, &enum_info<CommonLib::GlobalLobbyStateEnum>(),
-         type_info_of<CommonLib::GlobalLobbyStateEnum>()},
-        {1348, &enum_info<CommonLib::online::GlobalModeEnum>(),
-         type_info_of<CommonLib::online::GlobalModeEnum>()},
-        {1349, &enum_info<CommonLib::online::PlayerSlotTypeEnum>(),
-         type_info_of<CommonLib::online::PlayerSlotTypeEnum>()},
-        {1350, &enum_info<CommonLib::online::GameplayStatusEnum>(),
-         type_info_of<CommonLib::online::GameplayStatusEnum>()},
-        {1351, &enum_info<TheGame::enums::PlayerClientInfo::MenuEventEnum>(),
-         type_info_of<TheGame::enums::PlayerClientInfo::MenuEventEnum>()},
-        {1352, &enum_info<TheGame::enums::GlobalState::StateEnum>(),
-         type_info_of<TheGame::enums::GlobalState::StateEnum>()},
-        {1353, &enum_info<TheGame::enums::MenuScreenWithEntries::SubmenuEnum>(),
-         type_info_of<TheGame::enums::MenuScreenWithEntries::SubmenuEnum>()},
-        {1354, &enum_info<TheGame::enums::GameMode::Survival::StateEnum>(),
-         type_info_of<TheGame::enums::GameMode::Survival::StateEnum>()},
-        {1355, &enum_info<TheGame::enums::GameMode::Survival::BonusEnum>(),
-         type_info_of<TheGame::enums::GameMode::Survival::BonusEnum>()},
-        {1356, &enum_info<TheGame::enums::GameMode::ChallengeOrCampaign::ModeEnum>(),
-         type_info_of<TheGame::enums::GameMode::ChallengeOrCampaign::ModeEnum>()},
-        {1357, &enum_info<TheGame::enums::GameMode::ChallengeOrCampaign::StateEnum>(),
-         type_info_of<TheGame::enums::GameMode::ChallengeOrCampaign::StateEnum>()},
-        {1358, &enum_info<TheGame::enums::GameMode::Versus::StateEnum>(),
-         type_info_of<TheGame::enums::GameMode::Versus::StateEnum>()},
-        {1359, &enum_info<TheGame::enums::GameMode::Training::StateEnum>(),
-         type_info_of<TheGame::enums::GameMode::Training::StateEnum>()},
-        {1360, &enum_info<TheGame::enums::GameMode::Training::ModeEnum>(),
-         type_info_of<TheGame::enums::GameMode::Training::ModeEnum>()},
-        {1361, &enum_info<TheGame::enums::DecorSpriteAnimation::Blink::BlinkTypeEnum>(),
-         type_info_of<TheGame::enums::DecorSpriteAnimation::Blink::BlinkTypeEnum>()},
-        {1362, &enum_info<TheGame::enums::DecorSpriteAnimation::Quake::QuakeTypeEnum>(),
-         type_info_of<TheGame::enums::DecorSpriteAnimation::Quake::QuakeTypeEnum>()},
-        {1363, &enum_info<TheGame::ParticleManagerEnum>(), type_info_of<TheGame::ParticleManagerEnum>()},
-        {1364, &enum_info<CommonLib::online::enums::HostToClientGameJoinRequestResponse::ErrorCodeEnum>(),
-         type_info_of<CommonLib::online::enums::HostToClientGameJoinRequestResponse::ErrorCodeEnum>()},
-        {1365, &enum_info<TheGame::enums::DecorModifier::RogueGenData::FrequencyEnum>(),
-         type_info_of<TheGame::enums::DecorModifier::RogueGenData::FrequencyEnum>()},
-    };
-    std::sort(list.begin(), list.end(),
-              [](const RegisteredEnum& a, const RegisteredEnum& b) { return a.key < b.key; });
+// Filled by the registrations of every folder while the program starts, in key order.
+std::vector<RegisteredEnum>& registered() {
+    static std::vector<RegisteredEnum> list;
     return list;
 }
-
-// Enters the enumerations in the type registry at start-up.
-const bool registered_at_start = !get_registered_enums().empty();
 
 }  // namespace
 
-std::span<const RegisteredEnum> get_registered_enums() {
-    static const std::vector<RegisteredEnum> list = build();
-    return list;
+void detail::add_registered_enum(int32_t key, const CommonLib::EnumInfo* info, const TypeInfo* type) {
+    auto& list = registered();
+    auto it = std::lower_bound(list.begin(), list.end(), key,
+                               [](const RegisteredEnum& e, int32_t k) { return e.key < k; });
+    bool twice = it != list.end() && it->key == key;
+    for (const auto& e : list) twice = twice || e.info == info;
+    if (twice) {
+        std::fprintf(stderr, "Enumeration registered twice: %d %.*s\n", key,
+                     static_cast<int>(info->full_name.size()), info->full_name.data());
+        std::abort();
+    }
+    list.insert(it, RegisteredEnum{key, info, type});
 }
+
+std::span<const RegisteredEnum> get_registered_enums() { return registered(); }
 
 const CommonLib::EnumInfo* find_enum_by_key(int32_t key) {
     auto list = get_registered_enums();
@@ -338,5 +45,23 @@ const CommonLib::EnumInfo* find_enum_by_key(int32_t key) {
                                [](const RegisteredEnum& e, int32_t k) { return e.key < k; });
     return it != list.end() && it->key == key ? it->info : nullptr;
 }
+
+}  // namespace StoneFinchGames::TheGame
+
+// The enumerations of the common and engine layers below the model; each game folder and the platform
+// register their own.
+namespace StoneFinchGames::TheGame {
+
+KELVARN_REGISTER_ENUMS(
+    EnumKey<1193, CommonLib::SpritePixelStyleEnum>,
+    EnumKey<1209, CommonLib::ComparisonEnum>,
+    EnumKey<1221, CommonLib::CombinationEnum>,
+    EnumKey<1304, CommonLib::TextAlignEnum>,
+    EnumKey<1305, CommonLib::TextVAlignEnum>,
+    EnumKey<1312, CommonLib::CurveKeyTypeEnum>,
+    EnumKey<1328, CommonLib::BoolOverrideEnum>,
+    EnumKey<1336, CommonLib::xna::GraphicApiEnum>,
+    EnumKey<1338, CommonLib::GamePadDisplayTypeEnum>,
+    EnumKey<1343, CommonLib::KeyboardKeyEnum>)
 
 }  // namespace StoneFinchGames::TheGame

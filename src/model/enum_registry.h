@@ -1,6 +1,6 @@
 #pragma once
 // Every enumeration that records carry, with its model key: the one list from which the keyed
-// dispatch and the checks over all enumerations are driven.
+// dispatch and the checks over all enumerations are driven. The model keeps the list; the folders fill it.
 #include <cstdint>
 #include <span>
 
@@ -16,9 +16,10 @@ struct RegisteredEnum {
     const TypeInfo* type;  // the model's type entry (writer and reader of the enumeration on its own)
 };
 
-// All registered enumerations, in model key order. The first call also enters every enumeration in
-// the model's type registry, so that the keyed write and read find them by key; this happens when the
-// program starts.
+// All registered enumerations, in model key order. Each folder registers the enumerations it declares
+// from a .cpp of its own (KELVARN_REGISTER_ENUMS, model/enum_registration.h), which also enters them in
+// the model's type registry, while the program starts; a program sees the enumerations of the libraries
+// it links.
 std::span<const RegisteredEnum> get_registered_enums();
 
 // The enumeration registered under a model key, or null.

@@ -48,7 +48,36 @@ void write_all(const String& path, const std::vector<uint8_t>& bytes) {
 }
 
 // Keeps an unreadable save beside the original and writes why it could not be read.
+// Whether a copy kept by an earlier start ("Save_unreadable_<date>.bin" in the save folder) holds exactly
+// these bytes.
+bool already_kept_aside(const String& savePath, const std::vector<uint8_t>& content) {
+    std::error_code ec;
+    const fs::path folder = fs::path(savePath.str()).parent_path();
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("Save_unreadable_", 0) != 0 || !name.ends_with(".bin")) continue;
+        std::error_code sizeError;
+        if (!e.is_regular_file(sizeError) || e.file_size(sizeError) != content.size() || sizeError) continue;
+        try {
+            if (read_all(String(e.path().string())) == content) return true;
+        } catch (const std::exception&) {
+        }
+    }
+    return false;
+}
+
+// Keeps an unreadable save beside the original once per distinct content (a save that stays damaged is not
+// copied again at every start) and writes why it could not be read.
 void keep_unreadable_save(const String& savePath, const String& error) {
+    try {
+        if (already_kept_aside(savePath, read_all(savePath))) {
+            utils::log_write_line("Save", String("The unreadable save is already kept aside."),
+                                  LogImportanceEnum::warning);
+            return;
+        }
+    } catch (const std::exception&) {
+        // Copied below as if new.
+    }
     try {
         const String copy =
             utils::get_file_path_with_current_date(get_save_file_path("Save_unreadable_"), ".bin");

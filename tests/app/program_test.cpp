@@ -139,6 +139,25 @@ TEST(ProgramRun, ASaveThatCannotBeReadCompletelyIsKeptCopiedAsideAndNotWrittenBa
     EXPECT_TRUE(has_file_starting_with(world.saveFolder(), "save_game_load_error_"));
     EXPECT_NE(r.out.find("[Save] Save.bin could not be read completely"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("is not written back at start-up"), std::string::npos);
+
+    // A save that stays damaged is not copied aside again at the next start; a different damage is.
+    auto count_kept = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(world.saveFolder()))
+            if (e.path().filename().string().rfind("Save_unreadable_", 0) == 0) ++n;
+        return n;
+    };
+    for (const auto& e : fs::directory_iterator(world.saveFolder()))
+        if (e.path().filename().string().rfind("Save_unreadable_", 0) == 0)
+            fs::rename(e.path(), world.saveFolder() / "Save_unreadable_2020_01_01_00_00_00.bin");
+    ASSERT_EQ(count_kept(), 1);
+    EXPECT_EQ(world.run({}, 3).exitCode, 0);
+    EXPECT_EQ(count_kept(), 1);
+    std::string other = cut;
+    other[8] = '\xF5';  // 501 frames, still cut short
+    std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary | std::ios::trunc) << other;
+    EXPECT_EQ(world.run({}, 3).exitCode, 0);
+    EXPECT_EQ(count_kept(), 2);
 }
 
 }  // namespace
@@ -163,6 +182,28 @@ TEST(ProgramRun, ASaveThatCannotBeWrittenOffersRetryAndExitEndsWithANonZeroExitC
                          (world.saveFolder() / "Save.bin").string() + "\""),
               std::string::npos);
     EXPECT_EQ(read_text(world.saveFolder() / "Save.bin"), save);
+}
+
+// A settings file that cannot be read ends start-up with the save-folder box, not with a crash report; a
+// missing one that cannot be written ends with the box of its creation.
+TEST(ProgramRun, ASettingsFileThatCannotBeReadOrCreatedEndsWithItsDialogNotACrashReport) {
+    ProgramWorld world;
+    world.write_data();
+    fs::create_directories(world.saveFolder() / "Config.txt");  // a folder where the file should be
+    const auto unreadable = world.run({}, 5);
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_NE(unreadable.err.find("Can not read configuration file."), std::string::npos) << unreadable.err;
+    EXPECT_TRUE(fs::is_empty(world.saveFolder() / "Gamedumps"));
+    EXPECT_EQ(unreadable.out.find("Start-up finished."), std::string::npos);
+
+    // A link to a place that does not exist: the file is missing and writing it fails.
+    fs::remove_all(world.saveFolder() / "Config.txt");
+    fs::create_symlink(world.root() / "no_such_folder" / "Config.txt", world.saveFolder() / "Config.txt");
+    const auto uncreatable = world.run({}, 5);
+    EXPECT_EQ(uncreatable.exitCode, 1);
+    EXPECT_NE(uncreatable.err.find("Can not create configuration file."), std::string::npos)
+        << uncreatable.err;
+    EXPECT_TRUE(fs::is_empty(world.saveFolder() / "Gamedumps"));
 }
 
 }  // namespace

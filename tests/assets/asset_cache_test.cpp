@@ -82,13 +82,19 @@ TEST_F(AssetStoreTest, StartUpErrorsCarryTheSystemsMessages) {
         std::string expect;
         bool withDependencies;
     };
+    // A record's failures (the type look-up and the add into the cache included) name the file, the record
+    // index and the path.
+    const std::string file = "Could not read the data file " + path("bigfile").str() + ": ";
     const std::vector<Case> cases = {
         {[](auto& w) {
              w.add("creatures/a", Object::box(dragon("A", 1)));
              w.add("creatures/a", Object::box(make<TestWyrm>()));
          },
-         "Trying to add an asset that is already in cache: creatures/a: TestCreature", true},
-        {[](auto& w) { w.add_raw("NoSuchType", "x", {}); }, "Can not find type NoSuchType", true},
+         file + "record 1 (path \"creatures/a\"): TestWyrm: "
+                "Trying to add an asset that is already in cache: creatures/a: TestCreature",
+         true},
+        {[](auto& w) { w.add_raw("NoSuchType", "x", {}); },
+         file + "record 0 (path \"x\"): NoSuchType: Can not find type NoSuchType", true},
         {[](auto&) {}, "Should not try to load dependencies: AssetDependencyCacheData", false},
     };
     for (const Case& c : cases) {

@@ -221,3 +221,50 @@ TEST_F(ThreadsAssetStreamingTest, ShutdownDuringAStalledRunEndsEveryStreamingThr
 }
 
 }  // namespace
+
+namespace {
+
+// A streamed texture gets exactly its inflated bytes, as a direct load does.
+class ThreadsStreamedContentTest : public AssetCacheTest {
+protected:
+    void SetUp() override {
+        AssetCacheTest::SetUp();
+        TexturePackWriter pack;
+        pack.add("tex/full", solid_texture(8, 8, 200));
+        std::vector<uint8_t> cut = solid_texture(8, 8, 7);
+        cut.resize(cut.size() - 40);  // the container announces 8 x 8 pixels but holds fewer
+        pack.add("tex/cut", cut);
+        pack.write(path("t0"), path("d0"));
+        asset_cache::set_texture_pack_names({"t0"}, {"d0"});
+        data_file::DataFileWriter w;
+        w.add("level/a", Object::box(make<TestItem>()));
+        auto deps = make<AssetDependencyCacheData>();
+        AssetDependencyCacheData::Dependencies_s d;
+        d.assetId = sid("level/a", "TestItem");
+        d.dependencyArray = List<AssetDependencyCacheData::StringAssetId_s>::New();
+        d.dependencyArray.Add(AssetDependencyCacheData::StringAssetId_s{String("tex/full"), "TextureProxy"});
+        d.dependencyArray.Add(AssetDependencyCacheData::StringAssetId_s{String("tex/cut"), "TextureProxy"});
+        deps->dependencyList.Add(d);
+        write_data(w, deps);
+        use_small_streaming_buffers();
+        asset_cache::init();
+    }
+};
+
+}  // namespace
+
+TEST_F(ThreadsStreamedContentTest, AShortContainerFailsAsInADirectLoad) {
+    const std::string direct = message_of([] { asset_cache::get<TextureProxy>("tex/cut"); });
+    EXPECT_NE(direct.find("pixels cut short"), std::string::npos) << direct;
+
+    asset_cache::start_background_loading({AssetId_s("level/a", type_info_of<TestItem>())});
+    std::string streamed = "<no error>";
+    for (int guard = 0; guard < 100000 && streamed == "<no error>"; ++guard) {
+        if (asset_cache::background_loading_finished()) break;
+        streamed = message_of([] { asset_cache::update_on_main_thread(true); });
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_NE(streamed.find("pixels cut short"), std::string::npos) << "streamed: " << streamed;
+    EXPECT_FALSE(asset_cache::asset_exists("tex/cut", type_info_of<TextureProxy>()));
+    asset_cache::abord_background_loading_and_active_wait();
+}

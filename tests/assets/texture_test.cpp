@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "asset_test_support.h"
+#include "support/test_data.h"
 
 using namespace StoneFinchGames::CommonLib;
 using namespace StoneFinchGames::CommonLib::asset_tests;
@@ -116,10 +117,8 @@ TEST_F(TextureTest, DamagedStoredBytesFailTheDirectLoadNamingTheTexture) {
 
 TEST_F(TextureTest, ShadersLoadFromTheirProgramFileBesideTheDataFile) {
     init_with({});
-    const char* env = std::getenv("KELVARN_TEST_DATA");
-    ASSERT_NE(env, nullptr);
     fs::create_directories(root_ / "shaders");
-    fs::copy_file(fs::path(env) / "shaders" / "sprite.glsl", root_ / "shaders" / "sprite.glsl");
+    fs::copy_file(kelvarn_test::test_data_root() / "shaders" / "sprite.glsl", root_ / "shaders" / "sprite.glsl");
     auto shader = asset_cache::get<ShaderProxy>("shaders/sprite");
     ASSERT_NE(shader, nullptr);
     ASSERT_NE(shader->get_Effect(), nullptr);

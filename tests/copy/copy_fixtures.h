@@ -93,6 +93,15 @@ public:
     int32_t get_Level() const { return level_; }
     void set_Level(int32_t v) { level_ = v; }
     int32_t level_ = 0;
+
+    // An array exposed through a property; the setter counts its calls (outside the record).
+    Array<int32_t> get_Marks() const { return marks_; }
+    void set_Marks(Array<int32_t> v) {
+        marks_ = v;
+        ++marksSetterCalls;
+    }
+    Array<int32_t> marks_;
+    int32_t marksSetterCalls = 0;
 };
 
 // Ordered dictionaries (their wire form belongs to the container family).
@@ -201,7 +210,8 @@ struct RecordTraits<cf::LevelState> : RecordDefaults {
         field(7, "counters", &cf::LevelState::counters), field(8, "named", &cf::LevelState::named),
         field(9, "saved", &cf::LevelState::saved), field(10, "music", &cf::LevelState::music),
         field(11, "gravity", &cf::LevelState::gravity),
-        field(12, "kept", &cf::LevelState::kept, member_default | member_no_copy));
+        field(12, "kept", &cf::LevelState::kept, member_default | member_no_copy),
+        property(21, "Marks", &cf::LevelState::get_Marks, &cf::LevelState::set_Marks));
 };
 template <>
 struct RecordTraits<cf::Catalog> : RecordDefaults {

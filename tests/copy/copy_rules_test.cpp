@@ -142,25 +142,48 @@ TEST_F(DeepCopy, ArrayIsReusedOnlyAtTheSourceLength) {
     dst->grid = Array<int32_t>::New(0);
     const auto states = dst->states;
     const auto grid = dst->grid;
-    const CharacterState* kept = states[0].get();
-    const CharacterState* other_class = states[1].get();
+    // The old elements stay alive (held here) so that a new element can never take a freed one's address.
+    const Ptr<CharacterState> kept = states[0];
+    const Ptr<CharacterState> other_class = states[1];
     deep_copy<LevelState>(src, dst);
     EXPECT_TRUE(dst->states.same(states));
     EXPECT_TRUE(dst->grid.same(grid)) << "an empty array of the source's length is reused too";
-    EXPECT_EQ(dst->states[0].get(), kept);
-    EXPECT_NE(dst->states[1].get(), other_class) << "an element of another class is replaced";
+    EXPECT_EQ(dst->states[0].get(), kept.get());
+    EXPECT_NE(dst->states[1].get(), other_class.get()) << "an element of another class is replaced";
     EXPECT_EQ(dst->states[1]->frame, 2);
 
     // Another length: a new array whose elements are all new.
     src->states = Array<Ptr<CharacterState>>{state_at<Jump>(1)};
     deep_copy<LevelState>(src, dst);
     EXPECT_FALSE(dst->states.same(states));
-    EXPECT_NE(dst->states[0].get(), kept);
+    EXPECT_NE(dst->states[0].get(), kept.get());
 
     // An empty source array over no array gives an empty array, not null.
     auto fresh = deep_copy<LevelState>(src, make<LevelState>());
     EXPECT_FALSE(fresh->grid.IsNull());
     EXPECT_EQ(fresh->grid.Length(), 0);
+}
+
+// An array behind a property is copied into the array its getter returns; the setter runs only when the
+// array must be made anew (another length, or none).
+TEST_F(DeepCopy, ArrayBehindAPropertyIsReusedWithoutTheSetter) {
+    auto src = make<LevelState>();
+    src->marks_ = Array<int32_t>{4, 5, 6};
+    auto dst = make<LevelState>();
+    dst->marks_ = Array<int32_t>{0, 0, 0};
+    const Array<int32_t> held = dst->marks_;
+    deep_copy<LevelState>(src, dst);
+    EXPECT_TRUE(dst->marks_.same(held));
+    EXPECT_EQ(dst->marksSetterCalls, 0);
+    EXPECT_EQ(held[0], 4);
+    EXPECT_EQ(held[2], 6);
+    EXPECT_FALSE(dst->marks_.same(src->marks_));
+
+    src->marks_ = Array<int32_t>{7};
+    deep_copy<LevelState>(src, dst);
+    EXPECT_EQ(dst->marksSetterCalls, 1) << "another length: a new array through the setter";
+    EXPECT_FALSE(dst->marks_.same(held));
+    EXPECT_EQ(dst->marks_[0], 7);
 }
 
 TEST_F(DeepCopy, DictionaryIsNewOnEveryCopyInSourceOrder) {
@@ -212,15 +235,15 @@ TEST_F(DeepCopy, AbstractBaseDispatchesBySourceClass) {
     jump->height = 12;
     auto src = make_character(1, jump);
     auto same = make_character(1, state_at<Jump>(0));
-    const CharacterState* kept = same->state.get();
+    const Ptr<CharacterState> kept = same->state;
     deep_copy<Body>(src, same);
-    EXPECT_EQ(same->state.get(), kept);
+    EXPECT_EQ(same->state.get(), kept.get());
     EXPECT_EQ(std::static_pointer_cast<Jump>(same->state)->height, 12);
 
     auto other = make_character(1, state_at<StandWalk>(0));
-    const CharacterState* dropped = other->state.get();
+    const Ptr<CharacterState> dropped = other->state;  // held, so its address is not reused
     deep_copy<Body>(src, other);
-    EXPECT_NE(other->state.get(), dropped);
+    EXPECT_NE(other->state.get(), dropped.get());
     EXPECT_EQ(typeid(*other->state), typeid(Jump));
 }
 

@@ -98,7 +98,7 @@ TEST(Collision, DegenerateInputsDoNotCrash) {
     EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(0, 1)), d, lines,
                                               List<ContactPoint_s>(), R(-32768), 10));
     EXPECT_EQ(d, V(0, -2));
-    // A zero-length segment is met at its point.
+    // A zero-length segment is skipped.
     SegmentList dot;
     dot.add(FixLineSegment2d_s(V(0, 0), V(0, 0), V(0, 1), 0, 0, false));
     FixVec2 d2 = V(0, -2);
@@ -245,4 +245,48 @@ TEST(Collision, ScalingSegmentsRenormalisesTheirNormals) {
     // The normal of the scaled segment is perpendicular to it again.
     EXPECT_LE(std::abs((s.v2 - s.v1).dot(s.n).raw), 16);
     EXPECT_NEAR(static_cast<double>(s.n.get_magnitude()), 1.0, 1e-4);
+}
+
+// A step in a floor so small that its squared length rounds to 0 is skipped: it is neither an endless wall
+// through its point nor a contact without a normal.
+TEST(Collision, SegmentsTooShortToMeasureAreSkipped) {
+    // Floor at y = 0 up to x = 0, a 0.001-unit step up, floor at y = 0.001 beyond (raw 65 = 0.001).
+    SegmentList lines;
+    lines.add(FixLineSegment2d_s(V(-100, 0), V(0, 0), V(0, 1), 1, 0, false));
+    lines.add(FixLineSegment2d_s(V(0, 0), FixVec2(F(0), R(65)), V(-1, 0), 2, 0, false));
+    lines.add(FixLineSegment2d_s(FixVec2(F(0), R(65)), FixVec2(F(100), R(65)), V(0, 1), 3, 0, false));
+    List<ContactPoint_s> contacts = List<ContactPoint_s>::New();
+    FixVec2 d = V(6, 0);
+    const FixEllipse_s body(FixVec2(F(-3), F(1) + R(700)), V(1, 1));
+    math::new_simulate_collision(body, d, lines, contacts, R(-32768), 10);
+    EXPECT_GT(d.x, F(5)) << "the body walks over the step";
+    for (const ContactPoint_s& c : contacts) EXPECT_NE(c.objectUid, 2u);
+
+    // A zero-length segment makes no contact at all.
+    SegmentList dot;
+    dot.add(FixLineSegment2d_s(V(0, 0), V(0, 0), FixVec2::zero, 9, 0, false));
+    List<ContactPoint_s> none = List<ContactPoint_s>::New();
+    FixVec2 d2 = V(0, -2);
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d2, dot, none, R(-32768), 10));
+    EXPECT_EQ(d2, V(0, -2));
+    EXPECT_EQ(none.Count(), 0);
+}
+
+// Cases where the sub-step count or the unit-circle scale leave the range.
+TEST(Collision, OutOfRangeMovesAndRadiiDoNotMoveThroughWalls) {
+    // |d| = 32767.5 rounds up past the largest value and wraps: no sub-step, no move.
+    SegmentList lines = floor_list();
+    FixVec2 d = FixVec2(R(0x7FFF8000), F(0));
+    EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), V(1, 1)), d, lines,
+                                              List<ContactPoint_s>(), R(-32768), 10));
+    EXPECT_EQ(d, FixVec2::zero);
+    // A radius of one raw step (either sign) has no unit-circle space: no division by zero, no change.
+    for (int32_t raw : {1, -1}) {
+        SegmentList l = floor_list();
+        FixVec2 m = V(0, -2);
+        EXPECT_FALSE(math::new_simulate_collision(FixEllipse_s(V(0, 2), FixVec2(R(raw), F(1))), m, l,
+                                                  List<ContactPoint_s>(), R(-32768), 10))
+            << raw;
+        EXPECT_EQ(m, V(0, -2));
+    }
 }

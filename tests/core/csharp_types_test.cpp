@@ -86,6 +86,66 @@ TEST(Dictionary, ErrorsAndLookups) {
     EXPECT_THROW((void)null_dict.Count(), NullReferenceException);
 }
 
+// A key added while enumerating stops the enumeration at its next step; replacing a value, removing and
+// clearing do not (as in .NET). A null text key is refused by every keyed operation.
+TEST(Dictionary, ChangesWhileEnumeratingAndNullKeys) {
+    auto d = Dictionary<String, int>::New();
+    d.Add("a", 1);
+    d.Add("b", 2);
+    d.Add("c", 3);
+    std::string error;
+    int visited = 0;
+    try {
+        for (auto& kv : d) {
+            ++visited;
+            if (kv.Key == String("a")) d.Add("z", 26);
+        }
+    } catch (const InvalidOperationException& e) {
+        error = e.what();
+    }
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(error, "Collection was modified; enumeration operation may not execute.");
+    // Adding at the last entry is caught as well.
+    EXPECT_THROW(
+        for (auto& kv : d) if (kv.Key == String("z")) d.TryAdd("y", 25), InvalidOperationException);
+
+    std::vector<std::string> seen;
+    for (auto& kv : d) {
+        seen.push_back(kv.Key.str());
+        d.set(kv.Key, kv.Value + 100);  // replaces: allowed
+        if (kv.Key == String("a")) d.Remove("b");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "c", "z", "y"}));
+    EXPECT_EQ(d["a"], 101);
+    int steps = 0;
+    for (auto& kv : d) {
+        (void)kv;
+        ++steps;
+        d.Clear();  // the walk ends
+    }
+    EXPECT_EQ(steps, 1);
+
+    const String none;
+    const std::string null_key = "Value cannot be null. (Parameter 'key')";
+    auto message = [](auto&& f) -> std::string {
+        try {
+            f();
+        } catch (const ArgumentNullException& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    int v = 0;
+    EXPECT_EQ(message([&] { d.Add(none, 1); }), null_key);
+    EXPECT_EQ(message([&] { d.TryAdd(none, 1); }), null_key);
+    EXPECT_EQ(message([&] { d.set(none, 1); }), null_key);
+    EXPECT_EQ(message([&] { (void)d[none]; }), null_key);
+    EXPECT_EQ(message([&] { d.TryGetValue(none, v); }), null_key);
+    EXPECT_EQ(message([&] { (void)d.ContainsKey(none); }), null_key);
+    EXPECT_EQ(message([&] { d.Remove(none); }), null_key);
+    EXPECT_EQ(d.Count(), 0);
+}
+
 TEST(ArrayAndList, NullableSharedAndBoundsChecked) {
     Array<int> none;
     EXPECT_TRUE(none.IsNull());

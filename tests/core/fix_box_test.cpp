@@ -107,3 +107,11 @@ TEST(FixBox3d, PenetrationAndScaling) {
     f.flip_x();
     EXPECT_EQ(f.Left(), F(-3));
 }
+
+// A segment of exactly 32768 units along x (its difference wraps in 32 bits) is still sampled.
+TEST(FixBox, LineInsideHandlesTheLongestSegments) {
+    const FixBoundingBox2d_s box(FixVec2(F(-1), F(-1)), FixVec2(F(1), F(1)));
+    EXPECT_TRUE(box.is_line_inside(V(-16384, 0), V(16384, 0)));
+    EXPECT_FALSE(box.is_line_inside(V(-16384, 5), V(16384, 5)));
+    EXPECT_TRUE(box.is_line_inside(V(-16384, -16384), V(16384, 16384)));
+}

@@ -226,6 +226,11 @@ TEST(Fix, ParseReadsTheTextForms) {
         {"1.0000000000000001", 65536},      // 16 digits are accepted
         {"\xC2\xA0 1.5\t\xC2\xA0", 98304},  // no-break spaces trimmed with the white space
         {"\xC2\xA0", 0},
+        // Every white space of the String trim: em space U+2003, ideographic space U+3000, next line U+0085,
+        // line separator U+2028.
+        {"\xE2\x80\x83" "2.5" "\xE3\x80\x80", 163840},
+        {"\xC2\x85" "-4" "\xE2\x80\xA8", -4 << 16},
+        {"\xE3\x80\x80\xE2\x80\x83", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Fix::parse(c.text).raw, c.raw) << c.text;
     Fix y;

@@ -107,6 +107,12 @@ TEST(RandomGenerator, UnseededOrTruncatedTableIsRefused) {
     EXPECT_NO_THROW(s.get_int());
     EXPECT_EQ(s.inext, 1);
     EXPECT_EQ(s.inextp, 1);
+    // int.MaxValue is reset the same way (the increment must not overflow).
+    s.inext = 2147483647;
+    s.inextp = 2147483647;
+    EXPECT_NO_THROW(s.get_int());
+    EXPECT_EQ(s.inext, 1);
+    EXPECT_EQ(s.inextp, 1);
 }
 
 TEST(RandomGenerator, IntegerRanges) {

@@ -196,3 +196,17 @@ TEST(Zone, ScaledZoneIsReversedAndRotatedZoneKeepsOrder) {
     // (-1, -1) turned a quarter with the table sine 1.0 and cosine of raw -1: (1.0 + 1 raw, -1.0 + 1 raw).
     EXPECT_EQ(r.pointArray[0], FixVec2(R(65537), R(-65535)));
 }
+
+// A movement whose sub-step count wraps takes no step, and a radius of one raw step does not divide by zero.
+TEST(Zone, OutOfRangeMovesAndRadiiDoNotMoveThroughWalls) {
+    const Zone_s z(Rect_s(0, 0, 10, 10));
+    // h = 46341 raw for the unit circle; 1518456000 / h rounds up past the largest value.
+    FixVec2 d = FixVec2(R(1518456000), F(0)), n;
+    EXPECT_FALSE(z.simulate_collision(kUnitCircle, d, n));
+    EXPECT_EQ(d, FixVec2::zero);
+    for (int32_t raw : {1, -1}) {
+        FixVec2 m = V(10, 0);
+        EXPECT_FALSE(z.simulate_collision(FixEllipse_s(V(0, 0), FixVec2(R(raw), F(1))), m, n)) << raw;
+        EXPECT_EQ(m, V(10, 0));
+    }
+}

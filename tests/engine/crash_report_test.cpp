@@ -10,6 +10,7 @@
 #include "core/exceptions.h"
 #include "core/log.h"
 #include "engine/crash_report.h"
+#include "engine/files.h"
 #include "engine/profiler.h"
 #include "engine/version.h"
 
@@ -229,13 +230,25 @@ TEST_F(CrashReportFileTest, DumpPathIsDatedInTheSaveFolderAndReplacesAnOlderFile
     const std::string name = std::filesystem::path(path.str()).filename().string();
     EXPECT_EQ(name.find("_v02"), 20u) << name;
     EXPECT_EQ(name[13], 'h');
-    std::ofstream(path.str()) << "old";
-    const String again = program::get_dump_standard_path("Gamedumps/", false, true, std::nullopt,
-                                                         program::DumpRunInfo{"_local", 2});
-    // Within the same second the same name comes back, and the older file is gone.
-    if (again == path) {
-        EXPECT_FALSE(std::filesystem::exists(path.str()));
+    // Within the same second the same name comes back, and the older file is gone. The expected name is
+    // made before the call; a call that lands in the next second is retried.
+    bool replaced = false;
+    for (int attempt = 0; attempt < 5 && !replaced; ++attempt) {
+        const std::string expected = (folder / "Gamedumps").string() + "/" +
+                                     utils::get_current_DateTime_to_string().str() +
+                                     "_v02_r34450_CRASH_local_2p.GameDump";
+        std::ofstream(expected) << "old";
+        ASSERT_TRUE(std::filesystem::exists(expected));
+        const String again = program::get_dump_standard_path("Gamedumps/", false, true, std::nullopt,
+                                                             program::DumpRunInfo{"_local", 2});
+        if (again.str() != expected) {
+            std::filesystem::remove(expected);
+            continue;
+        }
+        EXPECT_FALSE(std::filesystem::exists(expected)) << "the older file is gone";
+        replaced = true;
     }
+    EXPECT_TRUE(replaced);
 }
 
 TEST_F(CrashReportFileTest, AFailingDumpIsReportedInTheText) {

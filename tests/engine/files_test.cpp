@@ -71,11 +71,24 @@ TEST_F(FilesTest, DatedPathIsFullAndReplacesAnExistingFile) {
     EXPECT_TRUE(fs::path(p.str()).is_absolute());
     EXPECT_TRUE(p.StartsWith((root_ / "dump_").string()));
     EXPECT_TRUE(p.EndsWith(".txt"));
-    std::ofstream(p.str()) << "old";
-    String again = utils::get_file_path_with_current_date(path("dump_"), ".txt");
-    if (again == p) {
-        EXPECT_FALSE(fs::exists(p.str()));  // same second: the old file is gone
+    fs::remove(p.str());
+    // A file already at the dated name is removed. The name is made before the call; a call that lands
+    // in the next second makes another name, so the case is retried until a call keeps the second.
+    bool replaced = false;
+    for (int attempt = 0; attempt < 5 && !replaced; ++attempt) {
+        const String expected = String(fs::absolute((root_ / "dump_").string() +
+                                                    utils::get_current_DateTime_to_string().str() + ".txt")
+                                           .string());
+        std::ofstream(expected.str()) << "old";
+        const String again = utils::get_file_path_with_current_date(path("dump_"), ".txt");
+        if (again != expected) {
+            fs::remove(expected.str());
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(expected.str())) << "the older file is gone";
+        replaced = true;
     }
+    EXPECT_TRUE(replaced);
     try {
         utils::get_file_path_with_current_date("", ".txt");
         FAIL();

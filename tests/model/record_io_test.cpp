@@ -204,14 +204,27 @@ TEST(RecordReader, AbstractRootCannotBeCreatedWithoutATag) {
 TEST(RecordReader, TwoSiblingSubtypesInOneMessageFailInsteadOfRecursing) {
     // tag 2 (Circle) then tag 5 (Blob)
     const Bytes b{0x12, 0x02, 0x08, 0x01, 0x2A, 0x00};
-    EXPECT_THROW(from_bytes<Shape>(b), CommonLib::ProtoException);
+    auto message = [](auto&& read) -> std::string {
+        try {
+            read();
+        } catch (const CommonLib::ProtoException& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    const std::string blob_for_circle =
+        "Sub-type StoneFinchGames.TheGame.Fixtures+Blob announced for an instance of "
+        "StoneFinchGames.TheGame.Fixtures+Circle; one record cannot be of two sibling sub-types";
+    EXPECT_EQ(message([&] { from_bytes<Shape>(b); }), blob_for_circle);
     // A held Circle meeting a Blob tag.
     auto c = CommonLib::make<Circle>();
     const Bytes blob{0x2A, 0x00};
-    EXPECT_THROW(from_bytes<Shape>(blob, Ptr<Shape>(c)), CommonLib::ProtoException);
+    EXPECT_EQ(message([&] { from_bytes<Shape>(blob, Ptr<Shape>(c)); }), blob_for_circle);
     // A held Circle meeting the tag of an intermediate sibling (Poly) and of its subtype.
     const Bytes star{0x1A, 0x02, 0x3A, 0x00};
-    EXPECT_THROW(from_bytes<Shape>(star, Ptr<Shape>(c)), CommonLib::ProtoException);
+    EXPECT_EQ(message([&] { from_bytes<Shape>(star, Ptr<Shape>(c)); }),
+              "Sub-type StoneFinchGames.TheGame.Fixtures+Poly announced for an instance of "
+              "StoneFinchGames.TheGame.Fixtures+Circle; one record cannot be of two sibling sub-types");
 }
 
 TEST(RecordReader, MemberDeclaredAsSubtypeRefusesAnotherSubtype) {

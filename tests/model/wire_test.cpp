@@ -92,8 +92,16 @@ TEST(WireReader, MalformedVarintsAreOverflowOrEndOfStreamErrors) {
         r.ReadFieldHeader();
         EXPECT_THROW(r.ReadInt32(), CommonLib::OverflowException);
     }
+    // The ten-byte form cut short after any of its bytes ends inside the varint: end of stream.
+    for (size_t kept = 6; kept <= 9; ++kept) {
+        Bytes b{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+        b.resize(1 + kept);
+        ProtoReader r(b);
+        r.ReadFieldHeader();
+        EXPECT_THROW(r.ReadInt32(), WireEndOfStream) << kept;
+    }
     {
-        const Bytes b{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};  // ten-byte form cut short
+        const Bytes b{0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF};  // leaves the ten-byte form: overflow
         ProtoReader r(b);
         r.ReadFieldHeader();
         EXPECT_THROW(r.ReadInt32(), CommonLib::OverflowException);

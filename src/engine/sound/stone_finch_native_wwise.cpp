@@ -32,16 +32,24 @@ std::string vec(const Wwise::AkVector& v) {
     return fmt::format("({}, {}, {})", v.x, v.y, v.z);
 }
 
+// Appends to a kept list; a full list drops its older half.
+template <class T>
+void push_bounded(std::vector<T>& list, T value) {
+    if (list.size() >= 2 * WwiseStandInState::keptCalls)
+        list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(WwiseStandInState::keptCalls));
+    list.push_back(std::move(value));
+}
+
 void record(const std::string& call) {
-    g_standIn.state.calls.push_back(call);
+    ++g_standIn.state.callCounts[call.substr(0, call.find('('))];
+    push_bounded(g_standIn.state.calls, call);
 }
 
 }  // namespace
 
 int32_t WwiseStandInState::count_calls(const std::string& entryPoint) const {
-    const std::string prefix = entryPoint + "(";
-    return static_cast<int32_t>(std::count_if(calls.begin(), calls.end(),
-                                              [&](const std::string& c) { return c.starts_with(prefix); }));
+    const auto it = callCounts.find(entryPoint);
+    return it == callCounts.end() ? 0 : it->second;
 }
 
 Wwise::ResultEnum native_wwise_init(const char16_t* folderPath) {
@@ -120,7 +128,8 @@ int32_t native_wwise_post_event(const char16_t* eventName) {
     std::lock_guard lock(g_mutex);
     record("post_event(" + quoted(eventName) + ")");
     const int32_t playingId = g_standIn.nextPlayingId++;
-    g_standIn.state.postedEvents.push_back({text(eventName), 0, false, playingId});
+    push_bounded(g_standIn.state.postedEvents,
+                 WwiseStandInState::PostedEvent{text(eventName), 0, false, playingId});
     return playingId;
 }
 
@@ -128,21 +137,24 @@ int32_t native_wwise_post_event_with_id(const char16_t* eventName, uint64_t id) 
     std::lock_guard lock(g_mutex);
     record(fmt::format("post_event_with_id({}, {})", quoted(eventName), id));
     const int32_t playingId = g_standIn.nextPlayingId++;
-    g_standIn.state.postedEvents.push_back({text(eventName), id, true, playingId});
+    push_bounded(g_standIn.state.postedEvents,
+                 WwiseStandInState::PostedEvent{text(eventName), id, true, playingId});
     return playingId;
 }
 
 bool native_wwise_post_trigger(const char16_t* triggerName) {
     std::lock_guard lock(g_mutex);
     record("post_trigger(" + quoted(triggerName) + ")");
-    g_standIn.state.postedTriggers.push_back({text(triggerName), 0, false});
+    push_bounded(g_standIn.state.postedTriggers,
+                 WwiseStandInState::PostedTrigger{text(triggerName), 0, false});
     return true;
 }
 
 bool native_wwise_post_trigger_with_id(const char16_t* triggerName, uint64_t id) {
     std::lock_guard lock(g_mutex);
     record(fmt::format("post_trigger_with_id({}, {})", quoted(triggerName), id));
-    g_standIn.state.postedTriggers.push_back({text(triggerName), id, true});
+    push_bounded(g_standIn.state.postedTriggers,
+                 WwiseStandInState::PostedTrigger{text(triggerName), id, true});
     return true;
 }
 
@@ -220,14 +232,14 @@ void native_wwise_set_auxiliary_send(uint64_t id, int32_t count, uint32_t bus0, 
 int32_t native_wwise_stop_event(const char16_t* eventName, uint64_t id, int32_t value) {
     std::lock_guard lock(g_mutex);
     record(fmt::format("stop_event({}, {}, {})", quoted(eventName), id, value));
-    g_standIn.state.stoppedEvents.push_back({text(eventName), id, value});
+    push_bounded(g_standIn.state.stoppedEvents, WwiseStandInState::StoppedEvent{text(eventName), id, value});
     return 1;
 }
 
 void native_wwise_stop_all(uint64_t id) {
     std::lock_guard lock(g_mutex);
     record(fmt::format("stop_all({})", id));
-    g_standIn.state.stopAllIds.push_back(id);
+    push_bounded(g_standIn.state.stopAllIds, id);
 }
 
 int32_t native_wwise_set_current_language(const char16_t* languageName) {

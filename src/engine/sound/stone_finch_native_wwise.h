@@ -70,8 +70,12 @@ struct WwiseStandInState {
         bool operator==(const AuxSend&) const = default;
     };
 
-    // Every entry point call in order, as "entry_point(arg, arg, ...)" without the native_wwise_ prefix.
+    // The entry point calls in order, as "entry_point(arg, arg, ...)" without the native_wwise_ prefix. The
+    // game calls the engine every frame, so the log (like the lists of posted and stopped events below) keeps
+    // only the latest calls: at least `keptCalls`, never more than twice that.
+    static constexpr size_t keptCalls = 4096;
     std::vector<std::string> calls;
+    std::map<std::string, int32_t> callCounts;  // every call since the reset, by entry point
     bool initialized = false;
     std::string initFolder;
     int32_t updateCount = 0;

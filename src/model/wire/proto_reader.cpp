@@ -52,8 +52,12 @@ bool ProtoReader::read_varint32(uint32_t& out, bool trim_negative, bool allow_en
         return true;
     }
     // The ten-byte form of a negative int32: the sign-extended 64-bit varint.
-    if (trim_negative && (chunk & 0xF0) == 0xF0 && avail >= 10 && p[5] == 0xFF && p[6] == 0xFF &&
-        p[7] == 0xFF && p[8] == 0xFF && p[9] == 0x01) {
+    // A stream that ends inside it is an end-of-stream error, like any varint cut short.
+    if (trim_negative && (chunk & 0xF0) == 0xF0) {
+        for (int k = 5; k < 10; ++k) {
+            if (k >= avail) throw_eof();
+            if (p[k] != (k < 9 ? 0xFF : 0x01)) throw WireOverflow(position_);
+        }
         position_ += 10;
         out = value;
         return true;

@@ -2,12 +2,11 @@
 // Shared set-up of the framework tests: the render layer attached to a recording device.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "engine/fw/recording_driver.h"
 #include "engine/fw/xna_render.h"
+#include "support/test_data.h"
 
 namespace fwtest {
 
@@ -19,17 +18,10 @@ using namespace StoneFinchGames::CommonLib;
 using StoneFinchGames::CommonLib::Ptr;
 using StoneFinchGames::CommonLib::String;
 
-inline std::string test_data_path(const std::string& relative) {
-    const char* root = std::getenv("KELVARN_TEST_DATA");
-    return std::string(root ? root : "tests/data") + "/" + relative;
-}
+inline std::string test_data_path(const std::string& relative) { return kelvarn_test::test_data_path(relative); }
 
-inline std::string read_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+// A missing file throws an error naming it (an empty text would fail later as a misleading shader error).
+inline std::string read_text(const std::string& path) { return kelvarn_test::read_file_text(path); }
 
 class RecordingFixture : public ::testing::Test {
 protected:

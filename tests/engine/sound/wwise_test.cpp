@@ -182,6 +182,26 @@ TEST_F(WwiseTest, EventsParametersAndObjectsReachTheNativeSide) {
     EXPECT_FALSE(native_state().initialized);
 }
 
+// The game calls the engine every frame: the stand-in's call log and event lists keep the latest entries only,
+// while the per-entry-point counts cover every call.
+TEST_F(WwiseTest, TheStandInKeepsABoundedLogAndCountsEveryCall) {
+    Wwise::init("/game/data/sound");
+    const int32_t frames = static_cast<int32_t>(3 * native::WwiseStandInState::keptCalls);
+    for (int32_t i = 0; i < frames; ++i) {
+        Wwise::post_event("Play_Step", 7);
+        Wwise::update();
+    }
+    auto s = native_state();
+    EXPECT_EQ(s.count_calls("update"), frames);
+    EXPECT_EQ(s.count_calls("init"), 1);
+    EXPECT_GE(s.calls.size(), native::WwiseStandInState::keptCalls);
+    EXPECT_LE(s.calls.size(), 2 * native::WwiseStandInState::keptCalls);
+    EXPECT_EQ(s.calls.back(), "update()");
+    EXPECT_GE(s.postedEvents.size(), native::WwiseStandInState::keptCalls);
+    EXPECT_LE(s.postedEvents.size(), 2 * native::WwiseStandInState::keptCalls);
+    EXPECT_EQ(s.postedEvents.back().name, "Play_Step");
+}
+
 TEST_F(WwiseTest, AkVectorNegatesTheDepthAxis) {
     const Wwise::AkVector v(1.0f, 2.0f, 3.0f);
     EXPECT_EQ(v.x, 1.0f);

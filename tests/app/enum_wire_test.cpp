@@ -11,7 +11,7 @@
 #include "model/enum_registry.h"
 #include "model/record_model.h"
 #include "model/standalone_type_model.h"
-#include "record_test_util.h"
+#include "model/record_test_util.h"
 #include "script/function_enums.h"
 #include "sim/input_enums.h"
 #include "sim/run_enums.h"
