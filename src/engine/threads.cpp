@@ -26,40 +26,6 @@ std::mutex g_resident_mutex;
 std::vector<Ptr<Thread>> g_resident_threads;
 std::atomic<bool> g_should_terminate{false};
 
-// Every started thread with its system thread, so that finished ones are joined rather than left to end
-// on their own after the process. Never destroyed: a thread still running at exit stays unjoined.
-struct StartedThread {
-    Ptr<Thread> state;
-    std::thread thread;
-};
-std::mutex g_started_mutex;
-std::vector<StartedThread>& started_threads() {
-    static auto* list = new std::vector<StartedThread>();
-    return *list;
-}
-
-// Joins the started threads whose body has returned (the join waits only for the thread's own clean-up)
-// and keeps the others; the number kept.
-size_t join_finished_threads() {
-    std::vector<StartedThread> finished;
-    size_t running = 0;
-    {
-        std::lock_guard<std::mutex> lock(g_started_mutex);
-        auto& list = started_threads();
-        for (auto it = list.begin(); it != list.end();) {
-            if (!it->state->IsAlive() && it->thread.get_id() != std::this_thread::get_id()) {
-                finished.push_back(std::move(*it));
-                it = list.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        running = list.size();
-    }
-    for (auto& f : finished) f.thread.join();
-    return running;
-}
-
 void set_os_thread_name(const String& name) {
     // The kernel keeps at most 15 bytes of a thread name.
     std::string n = name.str().substr(0, 15);
@@ -156,11 +122,8 @@ String get_current_thread_name() {
 }
 
 Ptr<Thread> start_thread(std::function<void()> body, const String& name) {
-    join_finished_threads();  // keeps the list as short as the threads running
     Ptr<Thread> thread = make_thread_state(name);
-    std::lock_guard<std::mutex> lock(g_started_mutex);
-    started_threads().push_back(
-        StartedThread{thread, std::thread([thread, body = std::move(body)] { run_thread_body(thread, body); })});
+    std::thread([thread, body = std::move(body)] { run_thread_body(thread, body); }).detach();
     return thread;
 }
 
@@ -209,10 +172,7 @@ void shutdown_resident_threads(const std::function<void()>& onWait) {
                 sleep_ms(100);
             }
         }
-        if (alive.empty()) {
-            join_worker_threads();
-            return;
-        }
+        if (alive.empty()) return;
         if (get_ticks() - start >= ResidentThreadsShutdownTimeoutSeconds * TicksPerSecond()) {
             String names = "";
             for (size_t i = 0; i < alive.size(); ++i)
@@ -225,10 +185,6 @@ void shutdown_resident_threads(const std::function<void()>& onWait) {
         }
         if (onWait) onWait();
     }
-}
-
-size_t join_worker_threads() {
-    return join_finished_threads();
 }
 
 void reset_resident_threads_for_tests() {

@@ -15,8 +15,7 @@
 
 namespace StoneFinchGames::CommonLib {
 
-// A started thread. The handle may be dropped at any time; the thread runs on regardless, and is joined
-// once it has finished (at the next start of a thread, or at shutdown).
+// A started thread. The handle may be dropped at any time; the thread runs on regardless.
 class Thread {
 public:
     const String& Name() const { return name_; }
@@ -77,10 +76,6 @@ constexpr int64_t ResidentThreadsShutdownTimeoutSeconds = 10;
 // ResidentThreadsShutdownTimeoutSeconds (on the tick counter) the threads still running are logged and
 // shutdown goes on.
 void shutdown_resident_threads(const std::function<void()>& onWait = nullptr);
-
-// Joins every started thread whose body has returned; a thread still running is left as it is. Returns the
-// number of threads still running. Shutdown calls it once the resident threads have ended.
-size_t join_worker_threads();
 
 // Back to the start state (no stop request, no registered threads). For tests only.
 void reset_resident_threads_for_tests();

@@ -52,35 +52,6 @@ TEST_F(ThreadsResident, StartThreadRunsBodyWithItsNameAndReportsLiveness) {
     EXPECT_FALSE(seen_main);
 }
 
-namespace {
-std::atomic<bool> g_thread_cleaned_up{false};
-// Destroyed when its thread ends, after the body has returned: a join waits for it, a detached thread
-// may still be running it.
-struct EndOfThreadMarker {
-    bool used = false;
-    ~EndOfThreadMarker() {
-        if (!used) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // longer than shutdown's first poll
-        g_thread_cleaned_up = true;
-    }
-};
-}  // namespace
-
-// Shutdown joins the threads that have finished: when it returns, their clean-up has run too.
-TEST_F(ThreadsResident, ShutdownJoinsFinishedWorkerThreads) {
-    g_thread_cleaned_up = false;
-    auto t = utils::start_resident_thread(
-        [] {
-            thread_local EndOfThreadMarker marker;
-            marker.used = true;
-        },
-        "ending worker");
-    utils::shutdown_resident_threads();
-    EXPECT_FALSE(t->IsAlive());
-    EXPECT_TRUE(g_thread_cleaned_up.load()) << "the thread was joined, not left to end on its own";
-    EXPECT_EQ(utils::join_worker_threads(), 0u);
-}
-
 TEST_F(ThreadsResident, MainThreadFlagIsPerThread) {
     utils::set_as_main_thread();
     EXPECT_TRUE(utils::is_main_thread());
