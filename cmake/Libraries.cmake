@@ -21,29 +21,17 @@ kelvarn_library(kelvarn_assets src/assets DEPS kelvarn_model kelvarn_fw ZLIB::ZL
 # The game's folders hold one record graph whose types refer to each other in every direction: they
 # build into one library.
 set(KELVARN_GAME_FOLDERS sim body level script ai view gui shell menu igm)
-# The record families of the game are still being brought to build and link together (the script-function
-# root's engines do not yet fit one unit): until they do, they build only with -DKELVARN_GAME_RECORDS=ON,
-# and the default build holds the game shell alone.
-option(KELVARN_GAME_RECORDS "Build the game's record families and their tests" OFF)
 set(_game_srcs)
-if(KELVARN_GAME_RECORDS)
-  foreach(_folder ${KELVARN_GAME_FOLDERS})
-    file(GLOB _folder_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/${_folder}/*.cpp)
-    list(APPEND _game_srcs ${_folder_srcs})
-  endforeach()
-  set(KELVARN_GAME_TEST_FOLDERS ${KELVARN_GAME_FOLDERS})
-else()
-  foreach(_unit configuration game_shell save_game)
-    list(APPEND _game_srcs ${CMAKE_CURRENT_SOURCE_DIR}/src/shell/${_unit}.cpp)
-  endforeach()
-  # Each folder's enumerations register from its own unit.
-  foreach(_folder ${KELVARN_GAME_FOLDERS})
-    file(GLOB _enum_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/${_folder}/*_enums.cpp)
-    list(APPEND _game_srcs ${_enum_srcs})
-  endforeach()
-  set(KELVARN_GAME_TEST_FOLDERS shell)
-endif()
+foreach(_folder ${KELVARN_GAME_FOLDERS})
+  file(GLOB _folder_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/${_folder}/*.cpp)
+  list(APPEND _game_srcs ${_folder_srcs})
+endforeach()
+set(KELVARN_GAME_TEST_FOLDERS ${KELVARN_GAME_FOLDERS})
 add_library(kelvarn_game STATIC ${_game_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/empty.cpp)
+# The script-function root dispatches over some 320 classes; GCC's sequence-point check walks those long
+# expansions for minutes (the unit builds in well under a minute without it).
+file(GLOB _function_root_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/script/function_data*.cpp)
+set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS -Wno-sequence-point)
 target_include_directories(kelvarn_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_options(kelvarn_game PRIVATE ${KELVARN_WARNINGS})
 target_link_libraries(kelvarn_game PUBLIC kelvarn_assets kelvarn_copy kelvarn_sound kelvarn_fw)

@@ -6,6 +6,7 @@
 #include "copy/generated.h"
 #include "core/core_records.h"
 #include "igm/shop_item_instance.h"
+#include "level/level_object_instances.h"
 #include "model/record_model.h"
 #include "script/code_buff.h"
 #include "script/function_data.h"

@@ -31,6 +31,15 @@ class TemporaryStatBuff;
 
 // The kinds of body.
 class Character;
+class Destroyable;
+class ThrownPickup;
+class ProjectileInstance;
+class HazardInstance;
+class DamageAreaInstance;
+class DamageWallInstance;
+class RobotPartInstance;
+class BallInstance;
+class ActivableInstance;
 
 // A reference to a body of class T by its uid (0: none). It never holds the body.
 template <class T>
@@ -170,9 +179,13 @@ struct RecordTraits<TheGame::Body> : RecordDefaults {
         field(34, "highestFireTickedThisFrame", &T::highestFireTickedThisFrame),
         field(35, "heatZoneFireTriggerTimer", &T::heatZoneFireTriggerTimer),
         field(40, "muteAudio", &T::muteAudio));
-    // The kinds of body, in the order the writer tests them (4, 5, 8, 10, 11, 19 to 23). The level
-    // objects' kinds are added with their declarations.
-    static constexpr auto subtypes = std::make_tuple(subtype<TheGame::Character>(5));
+    // The kinds of body, in the order the writer tests them.
+    static constexpr auto subtypes = std::make_tuple(
+        subtype<TheGame::Destroyable>(4), subtype<TheGame::Character>(5), subtype<TheGame::ThrownPickup>(8),
+        subtype<TheGame::ProjectileInstance>(10), subtype<TheGame::HazardInstance>(11),
+        subtype<TheGame::DamageAreaInstance>(19), subtype<TheGame::DamageWallInstance>(20),
+        subtype<TheGame::RobotPartInstance>(21), subtype<TheGame::BallInstance>(22),
+        subtype<TheGame::ActivableInstance>(23));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -120,7 +120,7 @@ public:
     CommonLib::List<uint32_t> grabbedCharacterUidList = CommonLib::List<uint32_t>::New();
     Ptr<CharacterController> controller;
     bool expSent = false;
-    CharacterStateEnum stateId;
+    CharacterStateEnum stateId{};
     CommonLib::Array<Ptr<CharacterState>> stateArray;
     CommonLib::String storyNameOverride;
     int32_t bodyHitCounter = 0;
@@ -157,16 +157,16 @@ public:
     CharacterData::WallBounce_s wallBounce;
     int32_t wallBounceCounter = 0;
     bool isWallBouncing = false;
-    UndergroundModeEnum undergroundMode;
-    SpawnRenderingEnum spawnRendering;
-    SpawnStateEnum spawnState;
+    UndergroundModeEnum undergroundMode{};
+    SpawnRenderingEnum spawnRendering{};
+    SpawnStateEnum spawnState{};
     int32_t updateSkipCounter = 0;
     int32_t stanceId = 0;
     bool isScriptControlled = false;
     CommonLib::Fix toxicSlowdownAmount;
     int32_t parryMoveId = -1;
     int32_t timelineId = -1;
-    ParryStateEnum parryState;
+    ParryStateEnum parryState{};
     CommonLib::List<int32_t> hitIdThatConnectedList = CommonLib::List<int32_t>::New(8);
     bool currentHitBoxCanceled = false;
     CommonLib::Fix accumulatedToxicDamageForPoints;
@@ -307,7 +307,7 @@ public:
     bool ignoreCollision = false;
     bool ignoreController = false;
     bool untargetableHighjack = false;
-    EmoteMessageEnum emoteMessage;
+    EmoteMessageEnum emoteMessage{};
     int32_t emoteCooldown = 0;
     int32_t lastMoveGeneration = 0;
     CommonLib::List<MoveReceived_s> playerMoveReceived = CommonLib::List<MoveReceived_s>::New();

@@ -44,23 +44,37 @@ template <class T>
 const TypeInfo* type_info_of();
 }  // namespace StoneFinchGames::TheGame
 
-#define KELVARN_RECORD_ENGINES_(prefix, T)                                                                 \
+// The engines in four groups, so that a family too large for one unit can instantiate them over several.
+#define KELVARN_RECORD_WRITER_(prefix, T)                                                                  \
     prefix template void ::StoneFinchGames::TheGame::record_io::write_part<T>(                             \
-        const T&, ::StoneFinchGames::TheGame::wire::ProtoWriter&);                                         \
+        const T&, ::StoneFinchGames::TheGame::wire::ProtoWriter&);
+#define KELVARN_RECORD_READER_(prefix, T)                                                                  \
     prefix template auto ::StoneFinchGames::TheGame::record_io::read_part<T>(                              \
         ::StoneFinchGames::CommonLib::Ptr<T>, ::StoneFinchGames::TheGame::wire::ProtoReader&)              \
-        ->::StoneFinchGames::CommonLib::Ptr<T>;                                                             \
+        ->::StoneFinchGames::CommonLib::Ptr<T>;
+#define KELVARN_RECORD_COPY_(prefix, T)                                                                    \
     prefix template auto ::StoneFinchGames::TheGame::generated::deep_copy<T>(                              \
         const ::StoneFinchGames::CommonLib::Ptr<T>&, ::StoneFinchGames::CommonLib::Ptr<T>)                \
         ->::StoneFinchGames::CommonLib::Ptr<T>;                                                             \
     prefix template bool ::StoneFinchGames::TheGame::generated::deep_equals<T>(                            \
-        const ::StoneFinchGames::CommonLib::Ptr<T>&, const ::StoneFinchGames::CommonLib::Ptr<T>&);        \
+        const ::StoneFinchGames::CommonLib::Ptr<T>&, const ::StoneFinchGames::CommonLib::Ptr<T>&);
+#define KELVARN_RECORD_REFLECTION_(prefix, T)                                                              \
     prefix template auto ::StoneFinchGames::CommonLib::value_ops<::StoneFinchGames::CommonLib::Ptr<T>>()  \
         ->const ::StoneFinchGames::CommonLib::ValueOps*;                                                    \
     prefix template auto ::StoneFinchGames::TheGame::type_info_of<T>()->const ::StoneFinchGames::TheGame::TypeInfo*;
+#define KELVARN_RECORD_ENGINES_(prefix, T) \
+    KELVARN_RECORD_WRITER_(prefix, T)      \
+    KELVARN_RECORD_READER_(prefix, T)      \
+    KELVARN_RECORD_COPY_(prefix, T)        \
+    KELVARN_RECORD_REFLECTION_(prefix, T)
 
 // In the family's header, after the member table of T.
 #define KELVARN_EXTERN_RECORD_ENGINES(T) KELVARN_RECORD_ENGINES_(extern, T)
 // In the one .cpp of the family that includes the engines (copy/generated.h) and every complete type
 // they reach.
 #define KELVARN_INSTANTIATE_RECORD_ENGINES(T) KELVARN_RECORD_ENGINES_(, T)
+// The same, one group at a time (together they instantiate what KELVARN_INSTANTIATE_RECORD_ENGINES does).
+#define KELVARN_INSTANTIATE_RECORD_WRITER(T) KELVARN_RECORD_WRITER_(, T)
+#define KELVARN_INSTANTIATE_RECORD_READER(T) KELVARN_RECORD_READER_(, T)
+#define KELVARN_INSTANTIATE_RECORD_COPY(T) KELVARN_RECORD_COPY_(, T)
+#define KELVARN_INSTANTIATE_RECORD_REFLECTION(T) KELVARN_RECORD_REFLECTION_(, T)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "core/array.h"
 #include "core/dictionary.h"
@@ -83,11 +84,16 @@ struct ValueOps {
     const ValueOps* (*pair_ops)() = nullptr;
     int32_t (*pair_count)(const std::any&) = nullptr;  // 0 for an absent list
     std::any (*pair_element)(const std::any&, int32_t index) = nullptr;
+    void (*pair_add)(const std::any& list, const std::any& pair) = nullptr;  // appends a pair
+    // Class records: the type lists subtypes of its own.
+    bool has_subtypes = false;
     // Dictionaries (Other kind): keyed entries, their key and value types and the entry count.
     bool is_dictionary = false;
     const ValueOps* (*key_ops)() = nullptr;
     const ValueOps* (*value_ops)() = nullptr;
     int32_t (*dictionary_count)(const std::any&) = nullptr;
+    // The values of the entries in enumeration order (the dictionary's identity is `identity`).
+    std::vector<std::any> (*dictionary_values)(const std::any&) = nullptr;
 };
 
 template <class V>
@@ -219,6 +225,14 @@ ValueOps make_value_ops() {
             const V& d = std::any_cast<const V&>(a);
             return d.IsNull() ? 0 : d.Count();
         };
+        o.dictionary_values = [](const std::any& a) {
+            std::vector<std::any> values;
+            const V& d = std::any_cast<const V&>(a);
+            if (!d.IsNull())
+                for (const auto& kv : d) values.emplace_back(kv.Value);
+            return values;
+        };
+        o.identity = [](const std::any& a) { return std::any_cast<const V&>(a).identity(); };
         o.make = [] { return std::any(V::New()); };
     }
     if constexpr (std::is_same_v<V, String>) {
@@ -291,6 +305,7 @@ ValueOps make_value_ops() {
         o.kind = ValueKind::ClassRecord;
         o.identity = [](const std::any& a) -> const void* { return std::any_cast<const V&>(a).get(); };
         o.record_type = &typeid(P);
+        o.has_subtypes = record_has_subtypes<P>();
         if constexpr (requires(const P& r) {
                           { r.ToString() } -> std::convertible_to<String>;
                       })
@@ -322,6 +337,9 @@ ValueOps make_value_ops() {
             };
             o.pair_element = [](const std::any& a, int32_t i) {
                 return std::any(typename P::Pair(std::any_cast<const V&>(a)->_list[i]));
+            };
+            o.pair_add = [](const std::any& a, const std::any& pair) {
+                std::any_cast<const V&>(a)->Add(std::any_cast<const typename P::Pair&>(pair));
             };
         }
         if constexpr (!std::is_void_v<record_base_t<P>>)

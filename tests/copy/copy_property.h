@@ -4,6 +4,7 @@
 // with it, and changing the copy leaves the source unchanged.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <set>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 
 #include "copy/deep_copy.h"
 #include "copy/deep_equals.h"
+#include "core/value_ops.h"
 #include "model/record_io.h"
 
 namespace StoneFinchGames::TheGame::testing {
@@ -25,52 +27,54 @@ CopyBytes record_bytes(const Ptr<T>& o) {
 }
 
 namespace detail {
-// Every object, array, list and dictionary reachable from a value through record members (texts excluded).
-template <class V>
-void collect_shared(const V& v, std::set<const void*>& out);
+// Every object, array, list and dictionary reachable from a value through record members (texts excluded),
+// walked at run time through the member views, so that a test of one family needs only its header.
+inline void collect_shared(const std::any& value, const CommonLib::ValueOps* ops, std::set<const void*>& out) {
+    using CommonLib::ValueKind;
+    if (!value.has_value() || ops == nullptr) return;
+    auto walk_members = [&](std::any& record, const CommonLib::ValueOps* record_ops) {
+        void* object = record_ops->object(record);
+        for (const auto& m : record_ops->view()->members) collect_shared(m.get(object), m.ops(), out);
+    };
+    if (ops->is_dictionary) {
+        const void* id = ops->identity(value);
+        if (id == nullptr || !out.insert(id).second) return;
+        for (const auto& v : ops->dictionary_values(value)) collect_shared(v, ops->value_ops(), out);
+        return;
+    }
+    switch (ops->kind) {
+        case ValueKind::ClassRecord: {
+            const void* id = ops->identity(value);
+            if (id == nullptr || !out.insert(id).second) return;
+            const CommonLib::ValueOps* runtime_ops = ops;
+            std::any runtime = ops->to_runtime(value, &runtime_ops);
+            walk_members(runtime, runtime_ops);
+            if (runtime_ops->pair_count != nullptr) {
+                for (int32_t i = 0; i < runtime_ops->pair_count(runtime); ++i)
+                    collect_shared(runtime_ops->pair_element(runtime, i), runtime_ops->pair_ops(), out);
+            }
+            break;
+        }
+        case ValueKind::StructRecord: {
+            std::any copy = value;
+            walk_members(copy, ops);
+            break;
+        }
+        case ValueKind::List: {
+            const void* id = ops->identity(value);
+            if (id == nullptr || !out.insert(id).second) return;
+            for (int32_t i = 0; i < ops->count(value); ++i)
+                collect_shared(ops->element(value, i), ops->element_ops(), out);
+            break;
+        }
+        default:
+            break;
+    }
+}
 
 template <class T>
-void collect_members(const T& o, std::set<const void*>& out) {
-    CommonLib::for_each_member<T>([&](const auto& d) {
-        using Owner = typename std::remove_cvref_t<decltype(d)>::owner_type;
-        collect_shared(d.get(static_cast<const Owner&>(o)), out);
-    });
-}
-
-template <CommonLib::Record T>
-void collect_runtime_members(const T& o, std::set<const void*>& out) {
-    bool done = false;
-    CommonLib::for_each_subtype<T>([&](const auto& s) {
-        using S = typename std::remove_cvref_t<decltype(s)>::type;
-        if (done) return;
-        if (const S* p = dynamic_cast<const S*>(&o)) {
-            collect_runtime_members<S>(*p, out);
-            done = true;
-        }
-    });
-    if (!done) collect_members<T>(o, out);
-}
-
-template <class V>
-void collect_shared(const V& v, std::set<const void*>& out) {
-    if constexpr (copy_kinds::ClassRecordPtr<V>) {
-        if (!v) return;
-        out.insert(v.get());
-        collect_runtime_members<copy_kinds::class_of<V>>(*v, out);
-    } else if constexpr (copy_kinds::ValueRecord<V>) {
-        collect_members<V>(v, out);
-    } else if constexpr (copy_kinds::array_of<V>::value || copy_kinds::list_of<V>::value) {
-        if (v.IsNull()) return;
-        out.insert(v.identity());
-        for (const auto& e : v) collect_shared(e, out);
-    } else if constexpr (copy_kinds::dictionary_of<V>::value) {
-        if (v.IsNull()) return;
-        for (const auto& kv : v) collect_shared(kv.Value, out);
-    } else if constexpr (copy_kinds::dico_list_of<V>::value) {
-        if (!v) return;
-        out.insert(v.get());
-        for (int32_t i = 0; i < v->Count(); ++i) collect_shared(v->_list[i].value, out);
-    }
+void collect_shared(const Ptr<T>& root, std::set<const void*>& out) {
+    collect_shared(std::any(root), CommonLib::value_ops<Ptr<T>>(), out);
 }
 }  // namespace detail
 

@@ -188,7 +188,9 @@ TEST_F(ProgressionRecords, APlainBaseMeetingATagBecomesTheSubtypeKeepingItsBaseM
 
     // The constructor's nine null legacy names write nothing and read back as nine.
     auto fresh = CommonLib::make<StatBuffMultiplied>();
-    EXPECT_FALSE(contains(to_bytes<StatBuff>(fresh), Bytes{0x2A}));
+    auto without_names = CommonLib::make<StatBuffMultiplied>();
+    without_names->legacyArray = Array<String>();
+    EXPECT_EQ(to_bytes<StatBuff>(fresh), to_bytes<StatBuff>(without_names));
     EXPECT_EQ(std::static_pointer_cast<StatBuffMultiplied>(round_trip<StatBuff>(fresh))->legacyArray.Length(), 9);
     fresh->legacyArray[2] = String("a");
     fresh->legacyArray[4] = String("b");

@@ -5,18 +5,20 @@
 // arrays and lists of these (two elements each), DicoLists (two pairs) and, to a bounded depth, nested
 // concrete class records. Members of abstract or polymorphic class types are left to the test, which
 // picks their runtime types itself.
+//
+// The walk goes through the members' run-time views (one per type, built by the type's family), so a
+// test that fills a record needs only the record's own header, never the types it reaches.
+#include <any>
 #include <cstdint>
 #include <string>
-#include <type_traits>
+#include <typeinfo>
 
-#include "core/array.h"
-#include "core/dico_list.h"
 #include "core/enum_info.h"
 #include "core/fix.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/str.h"
-#include "model/record_io.h"
+#include "core/value_ops.h"
 
 namespace StoneFinchGames::TheGame::testing {
 
@@ -26,19 +28,16 @@ public:
 
     template <CommonLib::Record T>
     void fill(T& o) {
-        CommonLib::for_each_member<T>([&](const auto& d) {
-            using D = std::remove_cvref_t<decltype(d)>;
-            using Owner = typename D::owner_type;
-            using V = typename D::value_type;
-            Owner& owner = static_cast<Owner&>(o);
-            V value = d.get(owner);
-            if (make(value)) d.set(owner, std::move(value));
-        });
+        if constexpr (CommonLib::RecordTraits<T>::is_value_type)
+            fill_members(&o, CommonLib::value_ops<T>()->view());
+        else
+            fill_members(&o, CommonLib::value_ops<CommonLib::Ptr<T>>()->view());
     }
 
     template <CommonLib::Record T>
     CommonLib::Ptr<T> filled() {
-        auto p = record_io::create_record<T>(nullptr);
+        std::any made = CommonLib::value_ops<CommonLib::Ptr<T>>()->make();
+        CommonLib::Ptr<T> p = std::any_cast<CommonLib::Ptr<T>>(made);
         fill(*p);
         return p;
     }
@@ -46,98 +45,101 @@ public:
     int32_t next() { return ++seed_; }
 
 private:
-    template <class X>
-    struct is_array : std::false_type {};
-    template <class E>
-    struct is_array<CommonLib::Array<E>> : std::true_type {
-        using element = E;
-    };
-    template <class X>
-    struct is_list : std::false_type {};
-    template <class E>
-    struct is_list<CommonLib::List<E>> : std::true_type {
-        using element = E;
-    };
-    template <class X>
-    struct is_dico : std::false_type {};
-    template <class K, class W>
-    struct is_dico<CommonLib::Ptr<CommonLib::DicoList<K, W>>> : std::true_type {
-        using key = K;
-        using mapped = W;
-    };
+    using ValueOps = CommonLib::ValueOps;
 
-    // Sets `v` to a fresh value; false when the kind is left alone.
-    template <class V>
-    bool make(V& v) {
-        if constexpr (std::is_same_v<V, bool>) {
-            v = !v;
-            return true;
-        } else if constexpr (std::is_integral_v<V>) {
-            v = static_cast<V>(next() % 100 + 2);
-            return true;
-        } else if constexpr (std::is_floating_point_v<V>) {
-            v = static_cast<V>(next()) + static_cast<V>(0.5);
-            return true;
-        } else if constexpr (CommonLib::DescribedEnum<V>) {
-            const auto& info = CommonLib::enum_info<V>();
-            for (const auto& m : info.members) {
-                if (m.value != static_cast<int32_t>(v)) {
-                    v = static_cast<V>(m.value);
-                    return true;
-                }
-            }
-            return false;
-        } else if constexpr (std::is_same_v<V, CommonLib::String>) {
-            v = CommonLib::String("text" + std::to_string(next()));
-            return true;
-        } else if constexpr (std::is_same_v<V, CommonLib::Fix>) {
+    void fill_members(void* object, const CommonLib::RecordView* view) {
+        for (const auto& m : view->members) {
+            std::any value = m.get(object);
+            if (make(value, m.ops())) m.set(object, value);
+        }
+    }
+
+    template <class N>
+    bool make_number(std::any& v, const std::type_info& type) {
+        if (type != typeid(N)) return false;
+        if constexpr (std::is_same_v<N, bool>)
+            v = !std::any_cast<bool>(v);
+        else if constexpr (std::is_floating_point_v<N>)
+            v = static_cast<N>(next()) + static_cast<N>(0.5);
+        else
+            v = static_cast<N>(next() % 100 + 2);
+        return true;
+    }
+
+    bool make_primitive(std::any& v, const std::type_info& t) {
+        return make_number<bool>(v, t) || make_number<int8_t>(v, t) || make_number<uint8_t>(v, t) ||
+               make_number<int16_t>(v, t) || make_number<uint16_t>(v, t) || make_number<int32_t>(v, t) ||
+               make_number<uint32_t>(v, t) || make_number<int64_t>(v, t) || make_number<uint64_t>(v, t) ||
+               make_number<char16_t>(v, t) || make_number<float>(v, t) || make_number<double>(v, t);
+    }
+
+    // Sets `v` to a fresh value of the kind `ops` describes; false when the kind is left alone.
+    bool make(std::any& v, const ValueOps* ops) {
+        using CommonLib::ValueKind;
+        if (ops == nullptr) return false;
+        if (*ops->type == typeid(CommonLib::Fix)) {
             v = CommonLib::Fix::from_raw(next() * 4099);
             return true;
-        } else if constexpr (is_array<V>::value) {
-            V a = V::New(2);
-            for (int32_t i = 0; i < 2; ++i)
-                if (!make(a[i])) return false;
-            v = a;
-            return true;
-        } else if constexpr (is_list<V>::value) {
-            using E = typename is_list<V>::element;
-            V l = V::New();
-            for (int32_t i = 0; i < 2; ++i) {
-                E e{};
-                if (!make(e)) return false;
-                l.Add(std::move(e));
-            }
-            v = l;
-            return true;
-        } else if constexpr (is_dico<V>::value) {
-            using K = typename is_dico<V>::key;
-            using W = typename is_dico<V>::mapped;
-            auto d = CommonLib::make<CommonLib::DicoList<K, W>>();
-            for (int32_t i = 0; i < 2; ++i) {
-                K k{};
-                W w{};
-                if (!make(k) || !make(w)) return false;
-                d->Add(k, w);
-            }
-            v = d;
-            return true;
-        } else if constexpr (record_io::ClassRecordPtr<V>) {
-            using C = typename record_io::is_ptr<V>::element;
-            if constexpr (CommonLib::RecordTraits<C>::is_abstract || std::is_abstract_v<C> ||
-                          CommonLib::record_has_subtypes<C>()) {
+        }
+        if (ops->is_dictionary) return false;
+        switch (ops->kind) {
+            case ValueKind::Primitive:
+                return make_primitive(v, *ops->type);
+            case ValueKind::Text:
+                v = CommonLib::String("text" + std::to_string(next()));
+                return true;
+            case ValueKind::Enum: {
+                const int64_t current = ops->enum_to_int(v);
+                for (const auto& m : ops->enum_info()->members) {
+                    if (m.value != current) {
+                        v = ops->enum_from_int(m.value);
+                        return true;
+                    }
+                }
                 return false;
-            } else {
-                if (depth_ >= max_depth_) return false;
-                ++depth_;
-                v = filled<C>();
-                --depth_;
+            }
+            case ValueKind::List: {
+                const ValueOps* element_ops = ops->element_ops();
+                std::any list = ops->create(ops->is_array ? 2 : 0);
+                for (int32_t i = 0; i < 2; ++i) {
+                    std::any e = element_ops->default_value();
+                    if (!make(e, element_ops)) return false;
+                    if (ops->is_array)
+                        ops->set_element(list, i, e);
+                    else
+                        list = ops->insert(list, i, e);
+                }
+                v = list;
                 return true;
             }
-        } else if constexpr (CommonLib::Record<V>) {
-            fill(v);  // a value record: no cycle possible
-            return true;
-        } else {
-            return false;
+            case ValueKind::StructRecord: {
+                fill_members(ops->object(v), ops->view());
+                return true;
+            }
+            case ValueKind::ClassRecord: {
+                if (ops->make == nullptr || ops->has_subtypes) return false;  // abstract or polymorphic
+                if (ops->pair_add != nullptr) {
+                    // A DicoList: two pairs.
+                    const ValueOps* pair_ops = ops->pair_ops();
+                    std::any list = ops->make();
+                    for (int32_t i = 0; i < 2; ++i) {
+                        std::any pair = pair_ops->default_value();
+                        if (!make(pair, pair_ops)) return false;
+                        ops->pair_add(list, pair);
+                    }
+                    v = list;
+                    return true;
+                }
+                if (depth_ >= max_depth_) return false;
+                ++depth_;
+                std::any made = ops->make();
+                fill_members(ops->object(made), ops->view());
+                --depth_;
+                v = made;
+                return true;
+            }
+            default:
+                return false;
         }
     }
 

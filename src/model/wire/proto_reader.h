@@ -5,6 +5,7 @@
 // position where reading stopped.
 #include <cstdint>
 #include <span>
+#include <vector>
 #include <string_view>
 
 #include "core/str.h"
@@ -24,6 +25,8 @@ public:
     };
 
     explicit ProtoReader(std::span<const uint8_t> data) : data_(data) {}
+    // The reader reads its buffer in place: a temporary buffer would be gone before the first read.
+    explicit ProtoReader(std::vector<uint8_t>&&) = delete;
 
     // The next field number, or 0 at the end of the current message.
     int32_t ReadFieldHeader();

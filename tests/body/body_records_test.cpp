@@ -395,8 +395,8 @@ TEST_F(BodyRecords, KeptRecordsHaveTheirFieldNumbers) {
     info.pressureBreaked = true;
     wire::ProtoWriter w;
     record_io::write_value(info, w);
-    // {1: {}, 2: 0, 3: 0, 4: 0, 5: 1, 6: 0}
-    EXPECT_EQ(w.take(), (Bytes{0x0A, 0x00, 0x10, 0x00, 0x18, 0x00, 0x20, 0x00, 0x28, 0x01, 0x30, 0x00}));
+    // {1: {1: 0}, 2: 0, 3: 0, 4: 0, 5: 1, 6: 0}: a zero Fix still writes its raw value.
+    EXPECT_EQ(w.take(), (Bytes{0x0A, 0x02, 0x08, 0x00, 0x10, 0x00, 0x18, 0x00, 0x20, 0x00, 0x28, 0x01, 0x30, 0x00}));
 
     StatReductionCooldown cooldown;
     EXPECT_EQ(field_numbers(bytes_of(cooldown)), (std::vector<int32_t>{2, 3}));

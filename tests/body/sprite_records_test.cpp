@@ -42,7 +42,8 @@ TEST_F(SpriteRecords, ShakeEffectWritesAnEmptyPartThenTheBaseFields) {
     ASSERT_GE(bytes.size(), 3u);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 3), (Bytes{0x8A, 0x01, 0x00}));
     std::vector<int32_t> fields;
-    wire::ProtoReader r(Bytes(bytes.begin() + 3, bytes.end()));
+    const Bytes rest(bytes.begin() + 3, bytes.end());  // the reader reads the buffer in place
+    wire::ProtoReader r(rest);
     int32_t f;
     while ((f = r.ReadFieldHeader()) > 0) {
         fields.push_back(f);

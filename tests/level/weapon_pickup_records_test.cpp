@@ -3,7 +3,6 @@
 
 #include "body/character_data.h"
 #include "copy/copy_property.h"
-#include "script/all_functions.h"
 #include "core/exceptions.h"
 #include "level/pickup_data.h"
 #include "level/weapon_data.h"

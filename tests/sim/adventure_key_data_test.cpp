@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "copy/copy_property.h"
-#include "script/all_functions.h"
 #include "sim/adventure_key_data.h"
 #include "support/generated_code.h"
 #include "support/record_fill.h"

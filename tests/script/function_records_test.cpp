@@ -231,7 +231,8 @@ TEST(FunctionMembers, EmptyMessagesGiveTheConstructorsDefaults) {
     EXPECT_TRUE(sp->canSpawnOutsideOfWalkable && sp->takeBodyDirection && sp->statQuantityMultiplyAddsOne);
     EXPECT_EQ(sp->_globalId, -1);
     // Field 16 is written as an empty string; neither 22 (initAction) nor 41 appears.
-    wire::ProtoReader r(fn_bytes(*sp));
+    const Bytes sp_bytes = fn_bytes(*sp);  // the reader reads the buffer in place
+    wire::ProtoReader r(sp_bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 28);
     auto tok = r.StartSubItem();
     bool saw16 = false;
@@ -271,7 +272,8 @@ TEST(FunctionMembers, AForcedHitAlwaysHoldsAHit) {
     ASSERT_TRUE(h);
     ASSERT_TRUE(h->hitData);
     EXPECT_TRUE(h->useSource);
-    wire::ProtoReader r(fn_bytes(*h));
+    const Bytes h_bytes = fn_bytes(*h);
+    wire::ProtoReader r(h_bytes);
     ASSERT_EQ(r.ReadFieldHeader(), 108);
     auto tok = r.StartSubItem();
     bool saw3 = false;

@@ -4,7 +4,6 @@
 #include "ai/bt_node_data.h"
 #include "body/character_data.h"
 #include "copy/copy_property.h"
-#include "script/all_functions.h"
 #include "core/exceptions.h"
 #include "level/child_body_data.h"
 #include "sim/loot_data.h"

@@ -1,0 +1,9 @@
+// The script-function root's engines, one group per unit (the root dispatches over some 320 classes, too
+// many for one unit to build quickly): the deep copy and deep equality (through the copy registry of each
+// class).
+#include "script/function_data.h"
+
+#include "copy/generated.h"
+#include "script/all_functions.h"
+
+KELVARN_INSTANTIATE_RECORD_COPY(StoneFinchGames::TheGame::FunctionData)
