@@ -28,10 +28,11 @@ foreach(_folder ${KELVARN_GAME_FOLDERS})
 endforeach()
 set(KELVARN_GAME_TEST_FOLDERS ${KELVARN_GAME_FOLDERS})
 add_library(kelvarn_game STATIC ${_game_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/empty.cpp)
-# The script-function root dispatches over some 320 classes; GCC's sequence-point check walks those long
-# expansions for minutes (the unit builds in well under a minute without it).
+# The script-function root dispatches over some 320 classes. GCC's sequence-point check walks those long
+# expansions for minutes, and so does the variable tracking of debug information (several minutes and 6 GB
+# per unit in the sanitizer build): these units build without both, in about a minute each.
 file(GLOB _function_root_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/script/function_data*.cpp)
-set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS -Wno-sequence-point)
+set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS "-Wno-sequence-point;-g0")
 target_include_directories(kelvarn_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_options(kelvarn_game PRIVATE ${KELVARN_WARNINGS})
 target_link_libraries(kelvarn_game PUBLIC kelvarn_assets kelvarn_copy kelvarn_sound kelvarn_fw)
