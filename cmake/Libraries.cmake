@@ -33,6 +33,15 @@ add_library(kelvarn_game STATIC ${_game_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/
 # per unit in the sanitizer build): these units build without both, in about a minute each.
 file(GLOB _function_root_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/script/function_data*.cpp)
 set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS "-Wno-sequence-point;-g0")
+# Some game units need up to 3 GB to compile (more under the sanitizers): at most one per 3 GB of memory
+# compiles at a time, whatever -j says, so that a parallel build does not run the machine out of memory.
+cmake_host_system_information(RESULT _memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _game_jobs "${_memory_mib} / 3072")
+if(_game_jobs LESS 1)
+  set(_game_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS kelvarn_game_compile=${_game_jobs})
+set_target_properties(kelvarn_game PROPERTIES JOB_POOL_COMPILE kelvarn_game_compile)
 target_include_directories(kelvarn_game PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
 target_compile_options(kelvarn_game PRIVATE ${KELVARN_WARNINGS})
 target_link_libraries(kelvarn_game PUBLIC kelvarn_assets kelvarn_copy kelvarn_sound kelvarn_fw)
