@@ -26,6 +26,82 @@ std::mutex g_resident_mutex;
 std::vector<Ptr<Thread>> g_resident_threads;
 std::atomic<bool> g_should_terminate{false};
 
+// Every started thread whose system thread is neither joined nor detached yet. A thread is joined as soon
+// as someone learns that its body has returned: its owner (`IsAlive` answering false, `Join`), the next
+// thread to finish (so that at most one finished thread waits), shutdown, and the end of the process.
+struct StartedThread {
+    Ptr<Thread> state;
+    std::thread os_thread;
+    bool finished = false;  // the body has returned; only the thread's own clean-up may still run
+};
+std::mutex& started_mutex() {
+    static auto* m = new std::mutex();  // never destroyed: a thread still running at exit may use it
+    return *m;
+}
+std::vector<StartedThread>& started_threads() {
+    static auto* list = new std::vector<StartedThread>();
+    return *list;
+}
+
+void join_all(std::vector<std::thread>& threads) {
+    for (auto& t : threads) t.join();
+}
+
+// Takes the system thread of `state` out of the list (caller holds the lock); an empty handle when someone
+// else has it already or when it is the calling thread.
+std::thread take_started(const Thread* state) {
+    auto& list = started_threads();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->state.get() != state) continue;
+        if (it->os_thread.get_id() == std::this_thread::get_id()) return std::thread();
+        std::thread t = std::move(it->os_thread);
+        list.erase(it);
+        return t;
+    }
+    return std::thread();
+}
+
+// Takes every finished thread but the caller out of the list (caller holds the lock).
+std::vector<std::thread> take_finished() {
+    std::vector<std::thread> finished;
+    auto& list = started_threads();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->finished && it->os_thread.get_id() != std::this_thread::get_id()) {
+            finished.push_back(std::move(it->os_thread));
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return finished;
+}
+
+// Joins a thread whose body has returned: the join waits only for its clean-up.
+void join_started(const Thread* state) {
+    std::thread t;
+    {
+        std::lock_guard<std::mutex> lock(started_mutex());
+        t = take_started(state);
+    }
+    if (t.joinable()) t.join();
+}
+
+// At the end of the process the finished threads are joined; one still running (shutdown gave up on it)
+// is let go, so that it cannot hold the process open.
+struct JoinAtExit {
+    ~JoinAtExit() {
+        std::vector<std::thread> finished;
+        {
+            std::lock_guard<std::mutex> lock(started_mutex());
+            finished = take_finished();
+            for (auto& s : started_threads())
+                if (s.os_thread.joinable()) s.os_thread.detach();
+            started_threads().clear();
+        }
+        join_all(finished);
+    }
+} g_join_at_exit;
+
 void set_os_thread_name(const String& name) {
     // The kernel keeps at most 15 bytes of a thread name.
     std::string n = name.str().substr(0, 15);
@@ -53,13 +129,20 @@ void sleep_ms(int ms) {
 }  // namespace
 
 bool Thread::IsAlive() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return alive_;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (alive_) return true;
+    }
+    join_started(this);
+    return false;
 }
 
 void Thread::Join() const {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_cv_.wait(lock, [this] { return !alive_; });
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        finished_cv_.wait(lock, [this] { return !alive_; });
+    }
+    join_started(this);
 }
 
 Ptr<Thread> make_thread_state(const String& name) {
@@ -95,6 +178,16 @@ void run_thread_body(const Ptr<Thread>& self, const std::function<void()>& body)
         self->alive_ = false;
     }
     self->finished_cv_.notify_all();
+    // Marks this thread finished and joins the threads that finished before it. Taking them and marking
+    // happen under one lock, so no two finishing threads wait for each other.
+    std::vector<std::thread> earlier;
+    {
+        std::lock_guard<std::mutex> lock(started_mutex());
+        earlier = take_finished();
+        for (auto& s : started_threads())
+            if (s.state == self) s.finished = true;
+    }
+    join_all(earlier);
 }
 
 namespace utils {
@@ -123,7 +216,10 @@ String get_current_thread_name() {
 
 Ptr<Thread> start_thread(std::function<void()> body, const String& name) {
     Ptr<Thread> thread = make_thread_state(name);
-    std::thread([thread, body = std::move(body)] { run_thread_body(thread, body); }).detach();
+    // Listed before the thread can finish: its end takes the same lock.
+    std::lock_guard<std::mutex> lock(started_mutex());
+    started_threads().push_back(StartedThread{
+        thread, std::thread([thread, body = std::move(body)] { run_thread_body(thread, body); })});
     return thread;
 }
 
@@ -172,7 +268,10 @@ void shutdown_resident_threads(const std::function<void()>& onWait) {
                 sleep_ms(100);
             }
         }
-        if (alive.empty()) return;
+        if (alive.empty()) {
+            join_finished_threads();
+            return;
+        }
         if (get_ticks() - start >= ResidentThreadsShutdownTimeoutSeconds * TicksPerSecond()) {
             String names = "";
             for (size_t i = 0; i < alive.size(); ++i)
@@ -185,6 +284,23 @@ void shutdown_resident_threads(const std::function<void()>& onWait) {
         }
         if (onWait) onWait();
     }
+}
+
+size_t join_finished_threads() {
+    std::vector<std::thread> finished;
+    size_t left = 0;
+    {
+        std::lock_guard<std::mutex> lock(started_mutex());
+        finished = take_finished();
+        left = started_threads().size();
+    }
+    join_all(finished);
+    return left;
+}
+
+size_t unjoined_thread_count() {
+    std::lock_guard<std::mutex> lock(started_mutex());
+    return started_threads().size();
 }
 
 void reset_resident_threads_for_tests() {

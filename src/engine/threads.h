@@ -15,7 +15,9 @@
 
 namespace StoneFinchGames::CommonLib {
 
-// A started thread. The handle may be dropped at any time; the thread runs on regardless.
+// A started thread. The handle may be dropped at any time; the thread runs on regardless. Its system
+// thread is joined as soon as its end is known: when `IsAlive` answers false or `Join` returns, when the
+// next thread finishes, at shutdown, and at the end of the process.
 class Thread {
 public:
     const String& Name() const { return name_; }
@@ -76,6 +78,13 @@ constexpr int64_t ResidentThreadsShutdownTimeoutSeconds = 10;
 // ResidentThreadsShutdownTimeoutSeconds (on the tick counter) the threads still running are logged and
 // shutdown goes on.
 void shutdown_resident_threads(const std::function<void()>& onWait = nullptr);
+
+// Joins every started thread whose body has returned; one still running is left as it is. Returns the number
+// of started threads not joined yet (running ones, and a finished one whose clean-up someone else awaits).
+// Shutdown calls it once the resident threads have ended.
+size_t join_finished_threads();
+// The number of started threads not joined yet (joins nothing).
+size_t unjoined_thread_count();
 
 // Back to the start state (no stop request, no registered threads). For tests only.
 void reset_resident_threads_for_tests();

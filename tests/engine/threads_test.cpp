@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "core/clock.h"
@@ -50,6 +51,72 @@ TEST_F(ThreadsResident, StartThreadRunsBodyWithItsNameAndReportsLiveness) {
     EXPECT_FALSE(t->IsAlive());
     EXPECT_EQ(seen_name, "worker 1");
     EXPECT_FALSE(seen_main);
+}
+
+namespace {
+// Set when a thread's own clean-up (its thread-local destructors, after the body) has run. The clean-up
+// is slow, so that a caller that does not join the thread returns before it.
+struct EndOfThreadMarker {
+    std::atomic<bool>* cleaned_up = nullptr;
+    ~EndOfThreadMarker() {
+        if (!cleaned_up) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // longer than shutdown's first poll
+        cleaned_up->store(true);
+    }
+};
+
+std::function<void()> body_with_slow_clean_up(std::atomic<bool>& cleaned_up) {
+    return [&cleaned_up] {
+        thread_local EndOfThreadMarker marker;
+        marker.cleaned_up = &cleaned_up;
+    };
+}
+}  // namespace
+
+// The owner that learns a thread has ended joins it: once Join returns or IsAlive answers false, the
+// thread's clean-up has run too, and no started thread is left to join.
+TEST_F(ThreadsResident, JoinAndAFalseIsAliveJoinTheSystemThread) {
+    std::atomic<bool> joined_clean{false};
+    auto a = utils::start_thread(body_with_slow_clean_up(joined_clean), "joined");
+    a->Join();
+    EXPECT_TRUE(joined_clean.load()) << "Join returned before the thread ended";
+    a->Join();  // again: nothing left to wait for
+
+    std::atomic<bool> polled_clean{false};
+    auto b = utils::start_thread(body_with_slow_clean_up(polled_clean), "polled");
+    while (b->IsAlive()) std::this_thread::yield();
+    EXPECT_TRUE(polled_clean.load()) << "IsAlive answered false before the thread ended";
+    EXPECT_FALSE(b->IsAlive());
+    EXPECT_EQ(utils::join_finished_threads(), 0u);
+}
+
+// Shutdown joins the threads that have finished: when it returns, their clean-up has run too.
+TEST_F(ThreadsResident, ShutdownJoinsFinishedWorkerThreads) {
+    std::atomic<bool> cleaned_up{false};
+    utils::start_resident_thread(body_with_slow_clean_up(cleaned_up), "ending worker");
+    utils::shutdown_resident_threads();
+    EXPECT_TRUE(cleaned_up.load()) << "the thread was left to end on its own";
+    EXPECT_EQ(utils::join_finished_threads(), 0u);
+}
+
+// Threads whose handles were dropped are joined by the threads that finish after them, so a program that
+// never shuts down keeps at most one finished thread unjoined.
+TEST_F(ThreadsResident, EachFinishingThreadJoinsTheOnesFinishedBeforeIt) {
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 8; ++i) utils::start_thread([&ran] { ran.fetch_add(1); }, "dropped");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    size_t unjoined = 0;
+    for (;;) {
+        unjoined = utils::unjoined_thread_count();
+        if ((ran.load() == 8 && unjoined <= 1) || std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(ran.load(), 8);
+    EXPECT_LE(unjoined, 1u);
+    // The one left is joined here once it has marked itself finished.
+    while (utils::join_finished_threads() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(utils::unjoined_thread_count(), 0u);
 }
 
 TEST_F(ThreadsResident, MainThreadFlagIsPerThread) {
