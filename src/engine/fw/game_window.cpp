@@ -56,6 +56,10 @@ void GameWindow::set_full_screen(bool fullScreen) {
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void GameWindow::set_size(int32_t width, int32_t height) {
+    SDL_SetWindowSize(window_, width, height);
+}
+
 bool GameWindow::is_full_screen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

@@ -31,6 +31,8 @@ public:
     void set_full_screen(bool fullScreen);
     bool is_full_screen() const;
     void set_v_sync(bool vSync);
+    // The client size of a window that is not full screen.
+    void set_size(int32_t width, int32_t height);
     bool has_focus() const;
     void set_resizable(bool resizable);
 

@@ -8,7 +8,9 @@
 
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "engine/game_frame.h"
 #include "engine/profiler.h"
+#include "engine/text_texture_cache.h"
 #include "engine/fw/fna_logger.h"
 #include "engine/fw/game_window.h"
 #include "engine/fw/gl_driver.h"
@@ -48,11 +50,12 @@ struct Host {
     std::unique_ptr<GameWindow> window;
     Ptr<GraphicsDriver> driver;
     Ptr<GraphicsDevice> device;
-    UpdateOp update, endRun;
-    DrawOp draw;
+    // The game class: the three operations and what each framework update and draw does with them.
+    StoneFinchGameFrame frame;
+    GraphicApiEnum graphicApi = GraphicApiEnum::Default;  // the settings' choice after any fallback
     bool shouldBeFullScreen = false, shouldVSync = true;
-    bool appliedFullScreen = false, appliedVSync = true;
-    bool exitRequested = false, isDrawing = false, initialized = false, ownsVideo = false;
+    DisplayState display;  // the device manager's applied state
+    bool exitRequested = false, initialized = false, ownsVideo = false;
     std::chrono::steady_clock::time_point lastDraw = std::chrono::steady_clock::now();
 };
 
@@ -121,6 +124,70 @@ void create_game(bool fullScreen, bool vSync) {
     }
 }
 
+BackBufferSize display_mode_size(const SDL_DisplayMode& mode) {
+    return {int32_t(mode.w), int32_t(mode.h)};
+}
+
+// The largest and the current display mode of display 0 (the windowing layer lists modes largest first);
+// the framework's default back buffer stands in for a mode that cannot be read.
+BackBufferSize largest_display_mode() {
+    SDL_DisplayMode best{};
+    bool found = false;
+    for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        if (!found || int64_t(m.w) * m.h > int64_t(best.w) * best.h) best = m, found = true;
+    }
+    return found ? display_mode_size(best) : BackBufferSize{800, 480};
+}
+
+BackBufferSize current_display_mode() {
+    SDL_DisplayMode m;
+    if (SDL_GetCurrentDisplayMode(0, &m) != 0) return {800, 480};
+    return display_mode_size(m);
+}
+
+// The pending display change at the end of an update: the device manager takes the wanted full-screen and
+// v-sync state, the back buffer the size of a display mode (full screen) or the framework's default
+// 800 x 480 (windowed), and the device is reset.
+void apply_display_change() {
+    auto& h = host();
+    DisplayState& d = h.display;
+    if (d.fullScreen == h.shouldBeFullScreen && d.vSync == h.shouldVSync) return;
+    d.fullScreen = h.shouldBeFullScreen;
+    const char* highDpi = SDL_getenv("FNA_GRAPHICS_ENABLE_HIGHDPI");
+    const BackBufferSize size = get_back_buffer_size(d.fullScreen, highDpi && std::string(highDpi) == "1",
+                                                     largest_display_mode(), current_display_mode());
+    d.backBufferWidth = size.width;
+    d.backBufferHeight = size.height;
+    d.vSync = h.shouldVSync;
+    ++d.changesApplied;
+    if (h.window) {
+        h.window->set_full_screen(d.fullScreen);
+        if (!d.fullScreen) h.window->set_size(size.width, size.height);
+        h.window->set_v_sync(d.vSync);
+    }
+    if (auto* recording = dynamic_cast<RecordingDriver*>(h.driver.get()))
+        recording->set_back_buffer_size(size.width, size.height);
+    if (h.device) h.device->ResetBackBuffer();
+}
+
+// The window viewport of a draw: with the OpenGL driver chosen in the settings, the client area at the
+// bottom of the back buffer; otherwise the whole back buffer. The render part takes it as the window's.
+WindowViewport window_viewport() {
+    auto& h = host();
+    const Vector2 backBuffer = h.device->BackBufferSize();
+    int clientWidth = int(backBuffer.X), clientHeight = int(backBuffer.Y);
+    if (h.window) SDL_GetWindowSize(h.window->window(), &clientWidth, &clientHeight);
+    const WindowViewport v = compute_window_viewport(h.graphicApi == GraphicApiEnum::OpenGL, clientWidth,
+                                                     clientHeight, int32_t(backBuffer.X), int32_t(backBuffer.Y));
+    Viewport viewport(v.x, v.y, v.width, v.height);
+    viewport.MinDepth = v.minDepth;
+    viewport.MaxDepth = v.maxDepth;
+    set_current_window_viewport(viewport);
+    return v;
+}
+
 }  // namespace
 
 void set_host_settings(HostSettings settings) {
@@ -170,6 +237,7 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
                     LogImportanceEnum::warning);
                 h.window.reset();
                 h.driver.reset();
+                graphicApi = GraphicApiEnum::Default;
                 if (h.settings.save_graphic_api) h.settings.save_graphic_api(GraphicApiEnum::Default);
                 SDL_ClearHints();
                 create_game(fullScreen, vSync);
@@ -207,10 +275,15 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
             "Fatal Error!", String(std::string("The graphics device cannot be created.\n") + e.what()));
     }
     if (h.window) h.window->set_resizable(true);
+    h.graphicApi = graphicApi;
     h.shouldBeFullScreen = fullScreen;
     h.shouldVSync = vSync;
-    h.appliedFullScreen = false;
-    h.appliedVSync = vSync;
+    // The window starts windowed; the first update that runs an update operation applies full screen.
+    const Vector2 backBuffer = h.device->BackBufferSize();
+    h.display = DisplayState{false, vSync, int32_t(backBuffer.X), int32_t(backBuffer.Y), 0};
+    h.frame = StoneFinchGameFrame();
+    h.frame.applyDisplayChange = apply_display_change;
+    h.frame.windowViewport = window_viewport;
     h.exitRequested = false;
     h.initialized = true;
     // 14–17. Sprite batch, samplers 1..15, blend factor (contents of targets are always preserved here).
@@ -218,13 +291,11 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
     platform_strict::graphics_initialize(*h.device);
     set_current_window_viewport(h.device->get_Viewport());
     // 11. One frame with no operations installed.
-    h.update = nullptr;
-    h.draw = nullptr;
     RunOneFrame();
     // 18.
-    h.update = std::move(update);
-    h.draw = std::move(draw);
-    h.endRun = std::move(endRun);
+    h.frame.updateOperation = std::move(update);
+    h.frame.drawOperation = std::move(draw);
+    h.frame.endRunOperation = std::move(endRun);
 }
 
 void shutdown_host() {
@@ -237,19 +308,17 @@ void shutdown_host() {
     if (h.ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     h.ownsVideo = false;
     h.initialized = false;
-    h.update = nullptr;
-    h.endRun = nullptr;
-    h.draw = nullptr;
+    h.frame = StoneFinchGameFrame();
 }
 
 bool is_initialized() {
     return host().initialized;
 }
 void set_update_delegate(UpdateOp update) {
-    host().update = std::move(update);
+    host().frame.updateOperation = std::move(update);
 }
 void set_draw_delegate(DrawOp draw) {
-    host().draw = std::move(draw);
+    host().frame.drawOperation = std::move(draw);
 }
 void set_full_screen(bool fullScreen) {
     host().shouldBeFullScreen = fullScreen;
@@ -262,6 +331,12 @@ bool get_shouldBeFullScreen() {
 }
 bool get_shouldVSync() {
     return host().shouldVSync;
+}
+DisplayState get_display_state() {
+    return host().display;
+}
+WindowViewport get_frame_window_viewport() {
+    return host().frame.currentWindowViewport();
 }
 
 bool MainWindowIsActive() {
@@ -297,35 +372,19 @@ void RunOneFrame() {
         if (e.type == SDL_QUIT) h.exitRequested = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.device) {
             h.device->ResetBackBuffer();
+            // Rendered texts are sized for the old client area.
+            text_texture_cache::flush();
             if (h.settings.onClientSizeChanged) h.settings.onClientSizeChanged();
         }
     }
-    if (h.update) {
-        h.update();
-        // Wanted display state follows at the end of an update that ran an update operation.
-        if (h.window && h.appliedFullScreen != h.shouldBeFullScreen) {
-            h.window->set_full_screen(h.shouldBeFullScreen);
-            h.appliedFullScreen = h.shouldBeFullScreen;
-        }
-        if (h.window && h.appliedVSync != h.shouldVSync) {
-            h.window->set_v_sync(h.shouldVSync);
-            h.appliedVSync = h.shouldVSync;
-        }
-    }
-    if (h.exitRequested || h.isDrawing) return;
-    auto now = std::chrono::steady_clock::now();
-    float elapsed = std::chrono::duration<float>(now - h.lastDraw).count();
+    // Update: the update operation, then the pending display change.
+    h.frame.Update();
+    // The stop request suppresses drawing; a draw already running ignores a nested frame.
+    if (h.exitRequested || h.frame.isDrawing()) return;
+    const auto now = std::chrono::steady_clock::now();
+    const int64_t elapsedTicks = std::chrono::duration_cast<std::chrono::nanoseconds>(now - h.lastDraw).count() / 100;
     h.lastDraw = now;
-    Vector2 size = h.device->BackBufferSize();
-    set_current_window_viewport(Viewport(0, 0, int32_t(size.X), int32_t(size.Y)));
-    h.isDrawing = true;
-    try {
-        if (h.draw) h.draw(elapsed);
-        h.isDrawing = false;
-    } catch (...) {
-        h.isDrawing = false;
-        throw;
-    }
+    h.frame.Draw(elapsedTicks);
     h.device->Present();
     FNALoggerEXT::throw_on_error();
 }
@@ -333,7 +392,7 @@ void RunOneFrame() {
 void Run() {
     auto& h = host();
     while (h.initialized && !h.exitRequested) RunOneFrame();
-    if (h.endRun) h.endRun();
+    h.frame.EndRun();
 }
 
 [[noreturn]] void show_runtime_error_message_box_and_exit(const String& title, const String& message,

@@ -14,6 +14,7 @@
 #include "core/str.h"
 #include "engine/fw/graphics_device.h"
 #include "engine/fw/xna_types.h"
+#include "engine/game_frame.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -66,6 +67,17 @@ void set_full_screen(bool fullScreen);
 void set_v_sync(bool vSync);
 bool get_shouldBeFullScreen();
 bool get_shouldVSync();
+// The device manager's applied display state: set by the display change at the end of an update (the
+// window and the back buffer follow it); changesApplied counts the changes applied since `initialize`.
+struct DisplayState {
+    bool fullScreen = false;
+    bool vSync = true;
+    int32_t backBufferWidth = 0, backBufferHeight = 0;
+    int32_t changesApplied = 0;
+};
+DisplayState get_display_state();
+// The window viewport stored by the last draw.
+WindowViewport get_frame_window_viewport();
 bool MainWindowIsActive();
 void set_MainWindowTitle(const String& title);
 String get_MainWindowTitle();

@@ -9,6 +9,7 @@
 #include "core/exceptions.h"
 #include "engine/fw/platform_strict.h"
 #include "engine/profiler.h"
+#include "engine/text_texture_cache.h"
 #include "engine/fw/fna_logger.h"
 #include "fw_test_support.h"
 
@@ -104,16 +105,137 @@ TEST_F(Host, DeviceThatCannotBeCreatedEndsWithNonZeroExit) {
     EXPECT_THAT(exitCodes, ::testing::ElementsAre(1));
 }
 
+// The wanted state follows the last call; the device follows the wanted state at the end of the next update,
+// so true then false within one frame changes nothing on the device.
 TEST_F(Host, FullScreenWantedStateFollowsTheLastCall) {
     SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
-    xna::initialize([] {}, nullptr, nullptr, true, true, GraphicApiEnum::Default);
+    int updates = 0;
+    xna::initialize([&] { ++updates; }, nullptr, nullptr, true, true, GraphicApiEnum::Default);
     EXPECT_TRUE(xna::get_shouldBeFullScreen());
+    const xna::DisplayState start = xna::get_display_state();
+    EXPECT_FALSE(start.fullScreen) << "full screen waits for the first update that runs an operation";
+    EXPECT_EQ(start.changesApplied, 0);
+    EXPECT_EQ(updates, 0);
+
     xna::set_full_screen(true);
     xna::set_full_screen(false);
     xna::set_v_sync(false);
+    xna::set_v_sync(true);
     EXPECT_FALSE(xna::get_shouldBeFullScreen());
-    EXPECT_FALSE(xna::get_shouldVSync());
+    EXPECT_TRUE(xna::get_shouldVSync());
     xna::RunOneFrame();
+    EXPECT_EQ(updates, 1);
+    const xna::DisplayState unchanged = xna::get_display_state();
+    EXPECT_FALSE(unchanged.fullScreen);
+    EXPECT_TRUE(unchanged.vSync);
+    EXPECT_EQ(unchanged.changesApplied, 0) << "nothing changes on the device";
+    EXPECT_EQ(xna::Device()->BackBufferSize(), Vector2(1280, 720));
+
+    xna::set_v_sync(false);
+    EXPECT_EQ(xna::get_display_state().changesApplied, 0) << "applied at the end of an update, not at once";
+    xna::RunOneFrame();
+    EXPECT_FALSE(xna::get_display_state().vSync);
+    EXPECT_EQ(xna::get_display_state().changesApplied, 1);
+    EXPECT_EQ(xna::Device()->BackBufferSize(), Vector2(800, 480)) << "a change resets the back buffer";
+}
+
+// Full screen takes the size of the current display mode; leaving it restores the framework's 800 x 480,
+// not the size the back buffer had before; the draw's window viewport follows the back buffer.
+TEST_F(Host, LeavingFullScreenRestoresTheDefaultBackBuffer) {
+    SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
+    unsetenv("FNA_GRAPHICS_ENABLE_HIGHDPI");
+    xna::initialize([] {}, [](float) {}, nullptr, false, true, GraphicApiEnum::Default);
+    SDL_DisplayMode mode;
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0) << SDL_GetError();
+    xna::set_full_screen(true);
+    xna::RunOneFrame();
+    xna::DisplayState d = xna::get_display_state();
+    EXPECT_TRUE(d.fullScreen);
+    EXPECT_EQ(d.backBufferWidth, mode.w);
+    EXPECT_EQ(d.backBufferHeight, mode.h);
+    EXPECT_EQ(xna::Device()->BackBufferSize(), Vector2(float(mode.w), float(mode.h)));
+    EXPECT_EQ(xna::get_frame_window_viewport(), (WindowViewport{0, 0, mode.w, mode.h}));
+
+    xna::set_full_screen(false);
+    xna::RunOneFrame();
+    d = xna::get_display_state();
+    EXPECT_FALSE(d.fullScreen);
+    EXPECT_EQ(d.changesApplied, 2);
+    EXPECT_EQ(xna::Device()->BackBufferSize(), Vector2(800, 480));
+    EXPECT_EQ(xna::get_frame_window_viewport(), (WindowViewport{0, 0, 800, 480}));
+    EXPECT_EQ(xna::Device()->get_Viewport(), Viewport(0, 0, 800, 480));
+}
+
+// The present is a profiler section: begun after the draw, ended by the next update.
+TEST_F(Host, PresentIsAProfilerSectionFromDrawToTheNextUpdate) {
+    SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
+    xna::initialize([] {}, [](float) {}, nullptr, false, true, GraphicApiEnum::Default);
+    profiler::reset_for_tests();
+    profiler::set_enabled(true);
+    xna::RunOneFrame();
+    xna::RunOneFrame();
+    std::vector<profiler::EntryTypeEnum> marks;
+    for (auto& [thread, sections] : profiler::session().snapshot())
+        for (auto& [name, entries] : sections)
+            if (name == "xna internal graphics device present")
+                for (const auto& e : entries) marks.push_back(e.Type());
+    profiler::reset_for_tests();
+    using T = profiler::EntryTypeEnum;
+    // Each frame: the update ends the section begun by the previous draw, the draw begins it again.
+    EXPECT_THAT(marks, ::testing::ElementsAre(T::end, T::begin, T::end, T::begin));
+}
+
+namespace {
+class NullTextTexture : public TextTexture {
+public:
+    int32_t Width() const override { return 4; }
+    int32_t Height() const override { return 4; }
+    bool IsDisposed() const override { return disposed; }
+    void Dispose() override { disposed = true; }
+    bool disposed = false;
+};
+class NullTextRenderer : public TextTextureRenderer {
+public:
+    Ptr<TextTexture> create_texture(int32_t, int32_t) override { return make<NullTextTexture>(); }
+    void render_text_to_texture(TextTexture&, const String&, const TextFontVariant&, const String&, float,
+                                int32_t, const TextInsertableList&, int32_t, float& squeezing) override {
+        squeezing = 1.0f;
+    }
+};
+}  // namespace
+
+// Rendered texts are sized for the client area: a window resize flushes the text texture cache, and the
+// shell's own size handler runs after it.
+TEST_F(Host, WindowResizeFlushesTheTextTextureCache) {
+    namespace ttc = text_texture_cache;
+    SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
+    int sizeHandlerCalls = 0;
+    int32_t cachedWhenHandlerRan = -1;
+    xna::set_host_settings({nullptr, nullptr, [&] {
+                                ++sizeHandlerCalls;
+                                cachedWhenHandlerRan = ttc::get_cache_count();
+                            }});
+    xna::initialize([] {}, [](float) {}, nullptr, false, true, GraphicApiEnum::Default);
+    ttc::flush();
+    ttc::set_renderer(make<NullTextRenderer>());
+    TextFontVariant font;
+    float squeezing = 0.0f;
+    Ptr<TextTexture> text = ttc::get_rendered_text("Start", font, "en", 20.0f, {64, 32}, 0, squeezing);
+    xna::RunOneFrame();
+    EXPECT_EQ(ttc::get_cache_count(), 1) << "a frame without a resize keeps the cache";
+
+    SDL_Event resize{};
+    resize.type = SDL_WINDOWEVENT;
+    resize.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    resize.window.data1 = 1024;
+    resize.window.data2 = 600;
+    ASSERT_EQ(SDL_PushEvent(&resize), 1) << SDL_GetError();
+    xna::RunOneFrame();
+    EXPECT_EQ(ttc::get_cache_count(), 0);
+    EXPECT_TRUE(text->IsDisposed());
+    EXPECT_EQ(sizeHandlerCalls, 1);
+    EXPECT_EQ(cachedWhenHandlerRan, 0);
+    ttc::set_renderer(nullptr);
 }
 
 TEST_F(Host, WindowCountsAsActiveWhenItMayNotLoseFocus) {
