@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "assets/asset_cache.h"
 #include "body/aggro_trigger.h"
 #include "body/character_enums.h"
 #include "copy/record_engines.h"
@@ -63,7 +64,7 @@ using CommonLib::Ptr;
 using CommonLib::SpriteData;
 using CommonLib::String;
 
-class CharacterData : public IBodyData {
+class CharacterData : public IBodyData, public CommonLib::IRootAssetEvents {
 public:
     using HitAnimationEnum = enums::CharacterData::HitAnimationEnum;
     using GrabbedCharacterConditionEnum = enums::CharacterData::GrabbedCharacterConditionEnum;
@@ -366,6 +367,16 @@ public:
     bool invincibleToRobots{};
     bool chargedAttackChargedFeedbackActive = true;
     bool starMoveButtonDoesASpecial{};
+
+    // Rebuilds the derived data from the record members: the move indices, the move look-up by name, the
+    // link targets and the grab move ids. The asset cache calls it once the asset is read; a copy calls
+    // it on the copy (copied_from_record), so the copy's look-ups find its own moves.
+    void on_root_asset_modified(const String& path) override;
+    // After a deep copy into this object: every link target is dropped first, so the derived data is
+    // exactly that of a freshly loaded asset with these members.
+    void copied_from_record();
+    // The move of that name, or null (a blank or unknown name).
+    Ptr<Move> get_move(const String& name) const;
 
     // Outside the record: filled at run time.
     Dictionary<String, Ptr<Move>> _moveByName = Dictionary<String, Ptr<Move>>::New();
@@ -1040,6 +1051,8 @@ struct RecordTraits<TheGame::CharacterData> : RecordDefaults {
     using CharacterData = TheGame::CharacterData;
     static constexpr const char* full_name = "StoneFinchGames.TheGame.CharacterData";
     static constexpr int32_t copy_index = 211;
+    // The copy rebuilds the derived data of the destination (its moves by name, link targets, grab ids).
+    static void after_copy(CharacterData& copy) { copy.copied_from_record(); }
     static constexpr auto members = std::make_tuple(
         property(17, "ChildBodyDataArray", &CharacterData::get_ChildBodyDataArray, &CharacterData::set_ChildBodyDataArray, &CharacterData::_ChildBodyDataArray),
         field(13, "storyName", &CharacterData::storyName),

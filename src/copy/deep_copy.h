@@ -18,6 +18,8 @@
 //   every copy, filled in the source's order; a DicoList keeps its object and is brought to the source's
 //   pairs like a list, each pair rebuilt;
 // - a member flagged member_no_copy is left as it is.
+// A table may name static void after_copy(T& copy): called on the destination once all members of an
+// object of exactly T are copied, to rebuild what the type derives from its members (never records).
 // Nothing of the source is shared except texts, and no record of visited objects is kept: an object
 // reached twice is copied twice.
 #include <type_traits>
@@ -34,6 +36,9 @@ template <CommonLib::Record T>
 Ptr<T> deep_copy(const Ptr<T>& src, Ptr<T> dst);
 
 namespace detail {
+
+template <class T>
+concept HasAfterCopyHook = requires(T& v) { RecordTraits<T>::after_copy(v); };
 
 template <class V>
 void copy_into(const V& src, V& dst);
@@ -169,6 +174,7 @@ Ptr<T> copy_exact(const Ptr<T>& src, Ptr<T> dst) {
     KELVARN_COPY_PATH_GUARD(src.get(), "Deep copy");
     if (!dst) dst = record_io::create_record<T>(nullptr);
     copy_members<T>(*src, *dst);
+    if constexpr (HasAfterCopyHook<T>) RecordTraits<T>::after_copy(*dst);
     return dst;
 }
 

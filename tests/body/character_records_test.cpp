@@ -235,5 +235,90 @@ TEST_F(CharacterRecords, EqualityIgnoresUntaggedMembersAndSeesOrderAndNullTexts)
     EXPECT_TRUE(equal(s1, s2));
 }
 
+
+// A character asset with moves "a" (linking to "b" and to an unknown "zz"), "b" (a front grab), a nameless
+// move and a second "b" (an air grab from either side).
+Ptr<CharacterData> character_with_named_moves() {
+    auto c = make<CharacterData>();
+    c->moveArray = Array<Ptr<Move>>::New(4);
+    for (int32_t i = 0; i < 4; ++i) c->moveArray[i] = make<Move>();
+    c->moveArray[0]->set_Name(String("a"));
+    c->moveArray[0]->linkArray = Array<Ptr<CharacterData::Link>>::New(2);
+    c->moveArray[0]->linkArray[0] = make<CharacterData::Link>();
+    c->moveArray[0]->linkArray[0]->moveName = DataEnum_s(String("b"));
+    c->moveArray[0]->linkArray[1] = make<CharacterData::Link>();
+    c->moveArray[0]->linkArray[1]->moveName = DataEnum_s(String("zz"));
+    c->moveArray[1]->set_Name(String("b"));
+    c->moveArray[1]->startCondition = MoveConditionEnum::grabFront;
+    c->moveArray[2]->set_Name(String(" "));
+    c->moveArray[3]->set_Name(String("b"));
+    c->moveArray[3]->startCondition = MoveConditionEnum::grabAirFrontOrBack;
+    return c;
+}
+
+void expect_derived_data_of_own_moves(const CharacterData& c) {
+    EXPECT_EQ(c._moveByName.Count(), 2);
+    EXPECT_EQ(c.get_move(String("a")).get(), c.moveArray[0].get());
+    // A later move of the same name replaces the earlier one.
+    EXPECT_EQ(c.get_move(String("b")).get(), c.moveArray[3].get());
+    EXPECT_FALSE(c.get_move(String(" ")));
+    EXPECT_FALSE(c.get_move(String()));
+    EXPECT_FALSE(c.get_move(String("x")));
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(c.moveArray[i]->_index, i);
+    EXPECT_EQ(c.moveArray[0]->linkArray[0]->_move, c.moveArray[3].get());
+    EXPECT_EQ(c.moveArray[0]->linkArray[1]->_move, nullptr);
+    EXPECT_EQ(c._grabFrontMoveId, 1);
+    EXPECT_EQ(c._grabBackMoveId, -1);
+    EXPECT_EQ(c._grabAirFrontMoveId, 3);
+    EXPECT_EQ(c._grabAirBackMoveId, 3);
+}
+
+TEST_F(CharacterRecords, LoadingBuildsTheMoveLookUpsFromTheMoves) {
+    const Ptr<CharacterData> c = character_with_named_moves();
+    CommonLib::asset_cache::call_on_root_asset_modified(Object::box(c), String("characters/c"));
+    expect_derived_data_of_own_moves(*c);
+
+    // An asset without moves has none to find and no grab moves.
+    const Ptr<CharacterData> empty = read_class_record<CharacterData>({});
+    empty->on_root_asset_modified(String("characters/e"));
+    EXPECT_EQ(empty->_moveByName.Count(), 0);
+    EXPECT_EQ(empty->_grabFrontMoveId, -1);
+}
+
+TEST_F(CharacterRecords, ACopyFindsItsOwnMovesByName) {
+    const Ptr<CharacterData> source = character_with_named_moves();
+    source->on_root_asset_modified(String("characters/c"));
+
+    // Into nothing: a new asset whose look-ups name its own moves, not the source's.
+    const Ptr<CharacterData> fresh = generated::deep_copy<CharacterData>(source, nullptr);
+    expect_derived_data_of_own_moves(*fresh);
+    EXPECT_NE(fresh->get_move(String("a")).get(), source->get_move(String("a")).get());
+
+    // Into an asset of another character with as many moves (reused in place): its old names and grab
+    // moves are gone, its reused link no longer aims at its old move.
+    const Ptr<CharacterData> other = character_with_named_moves();
+    other->moveArray[0]->set_Name(String("x"));
+    other->moveArray[0]->linkArray[1]->moveName = DataEnum_s(String("x"));
+    other->moveArray[2]->startCondition = MoveConditionEnum::grabBack;
+    other->on_root_asset_modified(String("characters/o"));
+    ASSERT_EQ(other->moveArray[0]->linkArray[1]->_move, other->moveArray[0].get());
+    const Ptr<CharacterData> reused = generated::deep_copy<CharacterData>(source, other);
+    EXPECT_EQ(reused.get(), other.get());
+    expect_derived_data_of_own_moves(*reused);
+
+    // Into an asset with other moves (a new move array): nothing of the old moves survives.
+    const Ptr<CharacterData> shorter = make<CharacterData>();
+    shorter->moveArray = Array<Ptr<Move>>::New(1);
+    shorter->moveArray[0] = make<Move>();
+    shorter->moveArray[0]->set_Name(String("x"));
+    shorter->on_root_asset_modified(String("characters/s"));
+    expect_derived_data_of_own_moves(*generated::deep_copy<CharacterData>(source, shorter));
+
+    // A source without moves copied over moves leaves no look-ups.
+    const Ptr<CharacterData> emptied = generated::deep_copy<CharacterData>(make<CharacterData>(), reused);
+    EXPECT_EQ(emptied->_moveByName.Count(), 0);
+    EXPECT_EQ(emptied->_grabAirBackMoveId, -1);
+}
+
 }  // namespace
 }  // namespace StoneFinchGames::TheGame
