@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "body/character_data.h"
 #include "copy/record_engines.h"
 #include "core/array.h"
 #include "core/asset_ref.h"
@@ -33,6 +34,7 @@ public:
     struct GrabRecord_s {
         CommonLib::Ptr<Character> sourceChr;
         CommonLib::Ptr<Character> destChr;
+        CommonLib::Ptr<CharacterData::Move> move;
         bool isAirGrab = false;
     };
 
