@@ -9,6 +9,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
@@ -85,6 +86,7 @@ public:
 class FunctionData::body_add_buff : public FunctionData {
 public:
     CommonLib::Ptr<TemporaryStatBuff> buffStat{};
+    CommonLib::FixOrStat_s timer{};
     bool useStatFromSource = false;
     bool addEliteBuff = false;
     bool applyBuffToCreator = true;
@@ -265,6 +267,7 @@ struct RecordTraits<TheGame::FunctionData::body_add_buff> : RecordDefaults {
     static constexpr const char* tag_display_name = "body add buff";
     static constexpr auto members = std::make_tuple(
         field(1, "buffStat", &T::buffStat),
+        field(2, "timer", &T::timer),
         field(4, "useStatFromSource", &T::useStatFromSource).with({.tooltip = CommonLib::TooltipAttribute("set the timer and the statbuff with the stat from the source", false)}),
         field(3, "addEliteBuff", &T::addEliteBuff).with({.tooltip = CommonLib::TooltipAttribute("Redirect to elite buff in adventure Run", false)}),
         field(5, "applyBuffToCreator", &T::applyBuffToCreator).with({.tooltip = CommonLib::TooltipAttribute("creator defaults to self if it wasn't created by another entity.", false)}));

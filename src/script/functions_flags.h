@@ -330,8 +330,8 @@ struct RecordTraits<TheGame::FunctionData::random_doors> : RecordDefaults {
     static constexpr int32_t copy_index = 846;
     static constexpr auto members = std::make_tuple(
         field(1, "levelArray", &T::levelArray),
-        field(2, "activablesRef", &T::activablesRef).with({.tooltip = CommonLib::TooltipAttribute("All doors separated with coma 0,1,2,3 or can share the same IDs\nOr it can be left blank if there's no non-door activable in the group.", false)}),
-        field(3, "amountByDifficulty", &T::amountByDifficulty).with({.tooltip = CommonLib::TooltipAttribute("By default: 2,2,1 for difficulty 1,2,3.\nMake sure you have enough levels for each difficulty", false)}));
+        field(3, "amountByDifficulty", &T::amountByDifficulty).with({.tooltip = CommonLib::TooltipAttribute("By default: 2,2,1 for difficulty 1,2,3.\nMake sure you have enough levels for each difficulty", false)}),
+        field(2, "activablesRef", &T::activablesRef).with({.tooltip = CommonLib::TooltipAttribute("All doors separated with coma 0,1,2,3 or can share the same IDs\nOr it can be left blank if there's no non-door activable in the group.", false)}));
 };
 
 template <>
@@ -354,10 +354,10 @@ struct RecordTraits<TheGame::FunctionData::hit_inside_zone> : RecordDefaults {
     static constexpr const char* tag_display_name = "body hit inside zone";
     static constexpr auto members = std::make_tuple(
         field(1, "zoneType", &T::zoneType),
-        field(2, "zoneName", &T::zoneName).with({.display_name = "zone name", .tooltip = CommonLib::TooltipAttribute("Optional", false)}),
-        field(3, "forceDirection", &T::forceDirection),
         field(4, "hit", &T::hit),
-        field(5, "ignoreTeamId", &T::ignoreTeamId).with({.tooltip = CommonLib::TooltipAttribute("Ignore chr in this team, mostly used to prevent player to die", false)}));
+        field(3, "forceDirection", &T::forceDirection),
+        field(5, "ignoreTeamId", &T::ignoreTeamId).with({.tooltip = CommonLib::TooltipAttribute("Ignore chr in this team, mostly used to prevent player to die", false)}),
+        field(2, "zoneName", &T::zoneName).with({.display_name = "zone name", .tooltip = CommonLib::TooltipAttribute("Optional", false)}));
 };
 
 template <>
@@ -379,8 +379,8 @@ struct RecordTraits<TheGame::FunctionData::set_zones_function> : RecordDefaults 
     static constexpr int32_t copy_index = 850;
     static constexpr const char* tag_display_name = "set zones function";
     static constexpr auto members = std::make_tuple(
-        field(1, "zoneName", &T::zoneName).with({.display_name = "zones name", .tooltip = CommonLib::TooltipAttribute("If several zones have the same name,\nwill set the function on all of them.", false)}),
-        field(2, "function", &T::function));
+        field(2, "function", &T::function),
+        field(1, "zoneName", &T::zoneName).with({.display_name = "zones name", .tooltip = CommonLib::TooltipAttribute("If several zones have the same name,\nwill set the function on all of them.", false)}));
 };
 
 template <>
@@ -391,9 +391,9 @@ struct RecordTraits<TheGame::FunctionData::activable_set_state> : RecordDefaults
     static constexpr int32_t copy_index = 851;
     static constexpr const char* tag_display_name = "activable set state";
     static constexpr auto members = std::make_tuple(
-        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners", .tooltip = CommonLib::TooltipAttribute("state activate force the activation (but remember to set a character in context", false)}),
         field(2, "resetDelay", &T::resetDelay).with({.display_name = "reset delay", .tooltip = CommonLib::TooltipAttribute("Time (in frames) before going back\nto idle after being activated.\n-1: never go back to idle.\n", false)}),
-        field(3, "state", &T::state));
+        field(3, "state", &T::state),
+        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners", .tooltip = CommonLib::TooltipAttribute("state activate force the activation (but remember to set a character in context", false)}));
 };
 
 template <>
@@ -416,8 +416,8 @@ struct RecordTraits<TheGame::FunctionData::perma_flag_check> : RecordDefaults {
     static constexpr int32_t copy_index = 853;
     static constexpr const char* tag_display_name = "PermaFlag Check";
     static constexpr auto members = std::make_tuple(
-        field(1, "permaFlagName", &T::permaFlagName).with({.display_name = "flag"}),
-        field(2, "minCount", &T::minCount).with({.display_name = "minimum count", .tooltip = CommonLib::TooltipAttribute("Checks if the flag was triggered more than minimum_count.\r\nWorld Collide: both players must have the count to pass the test.", false)}));
+        field(2, "minCount", &T::minCount).with({.display_name = "minimum count", .tooltip = CommonLib::TooltipAttribute("Checks if the flag was triggered more than minimum_count.\r\nWorld Collide: both players must have the count to pass the test.", false)}),
+        field(1, "permaFlagName", &T::permaFlagName).with({.display_name = "flag"}));
 };
 
 template <>
@@ -451,9 +451,9 @@ struct RecordTraits<TheGame::FunctionData::run_flag_check> : RecordDefaults {
     static constexpr int32_t copy_index = 856;
     static constexpr const char* tag_display_name = "RunFlag Check";
     static constexpr auto members = std::make_tuple(
-        field(1, "runFlagName", &T::runFlagName).with({.display_name = "flag"}),
         field(2, "runFlagCheckedValue", &T::runFlagCheckedValue).with({.display_name = "checked value"}),
-        field(3, "comparison", &T::comparison));
+        field(3, "comparison", &T::comparison),
+        field(1, "runFlagName", &T::runFlagName).with({.display_name = "flag"}));
 };
 
 template <>
@@ -475,8 +475,8 @@ struct RecordTraits<TheGame::FunctionData::aging_flag_check> : RecordDefaults {
     static constexpr int32_t copy_index = 858;
     static constexpr const char* tag_display_name = "AgingFlag Check";
     static constexpr auto members = std::make_tuple(
-        field(1, "agingFlagName", &T::agingFlagName).with({.display_name = "key", .tooltip = CommonLib::TooltipAttribute("Must be a perma key, starting with Perma.Aging.", false)}),
-        field(2, "runsAgo", &T::runsAgo).with({.display_name = "runs ago"}));
+        field(2, "runsAgo", &T::runsAgo).with({.display_name = "runs ago"}),
+        field(1, "agingFlagName", &T::agingFlagName).with({.display_name = "key", .tooltip = CommonLib::TooltipAttribute("Must be a perma key, starting with Perma.Aging.", false)}));
 };
 
 template <>
@@ -556,8 +556,8 @@ struct RecordTraits<TheGame::FunctionData::check_player_kill_source> : RecordDef
     static constexpr int32_t copy_index = 865;
     static constexpr const char* tag_display_name = "check player kill source";
     static constexpr auto members = std::make_tuple(
-        field(1, "killSource", &T::killSource).with({.display_name = "kill source", .tooltip = CommonLib::TooltipAttribute("Checks if the BodyData that killed one of the players\ncontains this.", false)}),
-        field(2, "killSourceArray", &T::killSourceArray).with({.display_name = "other sources"}));
+        field(2, "killSourceArray", &T::killSourceArray).with({.display_name = "other sources"}),
+        field(1, "killSource", &T::killSource).with({.display_name = "kill source", .tooltip = CommonLib::TooltipAttribute("Checks if the BodyData that killed one of the players\ncontains this.", false)}));
 };
 
 template <>
@@ -589,8 +589,8 @@ struct RecordTraits<TheGame::FunctionData::full_screen_fade> : RecordDefaults {
     static constexpr int32_t copy_index = 869;
     static constexpr const char* tag_display_name = "full screen fade";
     static constexpr auto members = std::make_tuple(
-        field(1, "target", &T::target).with({.tooltip = CommonLib::TooltipAttribute("0: No fade, 1: Full black", false)}),
-        field(2, "duration", &T::duration).with({.tooltip = CommonLib::TooltipAttribute("Duration for full fade. In Frames.", false)}));
+        field(2, "duration", &T::duration).with({.tooltip = CommonLib::TooltipAttribute("Duration for full fade. In Frames.", false)}),
+        field(1, "target", &T::target).with({.tooltip = CommonLib::TooltipAttribute("0: No fade, 1: Full black", false)}));
 };
 
 template <>

@@ -11,6 +11,7 @@
 #include "core/core_records.h"
 #include "core/dico_list.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
@@ -87,6 +88,8 @@ public:
 
 class FunctionData::for_function : public FunctionData {
 public:
+    CommonLib::FixOrStat_s loopTime{};
+    CommonLib::FixOrStat_s intervalTime{};
     class Buff;
     class Instance;
 
@@ -96,6 +99,7 @@ public:
 
 class FunctionData::random : public FunctionData {
 public:
+    CommonLib::FixOrStat_s statPercent = CommonLib::FixOrStat_s{false, CommonLib::Fix::from_raw(3276800), {}};  // 50 (raw 3276800)
 };
 
 class FunctionData::execute_global_function : public FunctionData {
@@ -245,6 +249,8 @@ struct RecordTraits<TheGame::FunctionData::for_function> : RecordDefaults {
     static constexpr int32_t copy_index = 558;
     static constexpr const char* tag_display_name = "for";
     static constexpr auto members = std::make_tuple(
+        field(1, "loopTime", &T::loopTime).with({.display_name = "loop Count"}),
+        field(2, "intervalTime", &T::intervalTime).with({.display_name = "interval Duration"}),
         field(4, "animationLocal", &T::animationLocal).with({.tooltip = CommonLib::TooltipAttribute("When for is used in a character animation, by checking this, the for will be interrupt if the character quit the current animation \nbut ignore words like 'Start', 'Walk' or 'End'", false)}),
         field(3, "function", &T::function));
 };
@@ -256,7 +262,8 @@ struct RecordTraits<TheGame::FunctionData::random> : RecordDefaults {
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData+random";
     static constexpr int32_t copy_index = 573;
     static constexpr const char* tag_display_name = "random";
-    static constexpr auto members = std::make_tuple();
+    static constexpr auto members = std::make_tuple(
+        field(1, "statPercent", &T::statPercent).with({.display_name = "percent"}));
 };
 
 template <>

@@ -198,8 +198,8 @@ struct RecordTraits<TheGame::FunctionData::spawn_activable> : RecordDefaults {
     static constexpr int32_t copy_index = 801;
     static constexpr const char* tag_display_name = "spawn activable";
     static constexpr auto members = std::make_tuple(
-        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
-        field(2, "playSpawningAnim", &T::playSpawningAnim).with({.display_name = "play spawning anim", .tooltip = CommonLib::TooltipAttribute("Play the \"spawning\" animation if it exists.", false)}));
+        field(2, "playSpawningAnim", &T::playSpawningAnim).with({.display_name = "play spawning anim", .tooltip = CommonLib::TooltipAttribute("Play the \"spawning\" animation if it exists.", false)}),
+        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}));
 };
 
 template <>
@@ -210,9 +210,9 @@ struct RecordTraits<TheGame::FunctionData::chr_set_interact_blurb> : RecordDefau
     static constexpr int32_t copy_index = 802;
     static constexpr const char* tag_display_name = "chr set interact blurb";
     static constexpr auto members = std::make_tuple(
-        field(1, "rootBlurb", &T::rootBlurb),
+        field(3, "clearOtherBlurbs", &T::clearOtherBlurbs),
         field(2, "story", &T::story).with({.tooltip = CommonLib::TooltipAttribute("Empty means default / first story", false)}),
-        field(3, "clearOtherBlurbs", &T::clearOtherBlurbs));
+        field(1, "rootBlurb", &T::rootBlurb));
 };
 
 template <>

@@ -198,10 +198,10 @@ struct RecordTraits<TheGame::FunctionData::hazard_play_hit> : RecordDefaults {
     static constexpr int32_t copy_index = 725;
     static constexpr const char* tag_display_name = "play anim on hazard";
     static constexpr auto members = std::make_tuple(
-        field(1, "hazardsRef", &T::hazardsRef).with({.display_name = "hazard spawner"}),
+        field(4, "useContextForHazardBody", &T::useContextForHazardBody).with({.tooltip = CommonLib::TooltipAttribute("ignores spawner", false)}),
         field(2, "hitName", &T::hitName).with({.display_name = "animation name"}),
         field(3, "animationCycleArray", &T::animationCycleArray).with({.display_name = "animation cycle", .tooltip = CommonLib::TooltipAttribute("When an animation in the list is playing, plays the next animation.", false)}),
-        field(4, "useContextForHazardBody", &T::useContextForHazardBody).with({.tooltip = CommonLib::TooltipAttribute("ignores spawner", false)}));
+        field(1, "hazardsRef", &T::hazardsRef).with({.display_name = "hazard spawner"}));
 };
 
 template <>
@@ -236,9 +236,9 @@ struct RecordTraits<TheGame::FunctionData::next_scene> : RecordDefaults {
     static constexpr int32_t copy_index = 728;
     static constexpr const char* tag_display_name = "next scene";
     static constexpr auto members = std::make_tuple(
-        field(1, "sceneName", &T::sceneName).with({.display_name = "Scene Name", .tooltip = CommonLib::TooltipAttribute("If no Scene Name is specified, goes to the next scene.", false)}),
+        field(3, "openArena", &T::openArena).with({.display_name = "Open Arena", .tooltip = CommonLib::TooltipAttribute("Open the current arena and go to next scene once a player exit the arena", false)}),
         field(2, "randomSceneNameArray", &T::randomSceneNameArray).with({.display_name = "Random Scenes", .tooltip = CommonLib::TooltipAttribute("Random between Scene Name and the Random Scenes.", false)}),
-        field(3, "openArena", &T::openArena).with({.display_name = "Open Arena", .tooltip = CommonLib::TooltipAttribute("Open the current arena and go to next scene once a player exit the arena", false)}));
+        field(1, "sceneName", &T::sceneName).with({.display_name = "Scene Name", .tooltip = CommonLib::TooltipAttribute("If no Scene Name is specified, goes to the next scene.", false)}));
 };
 
 template <>
@@ -249,8 +249,8 @@ struct RecordTraits<TheGame::FunctionData::next_level> : RecordDefaults {
     static constexpr int32_t copy_index = 729;
     static constexpr const char* tag_display_name = "force next level";
     static constexpr auto members = std::make_tuple(
-        field(1, "levelDataRef", &T::levelDataRef).with({.display_name = "level"}),
         field(2, "endRun", &T::endRun),
+        field(1, "levelDataRef", &T::levelDataRef).with({.display_name = "level"}),
         field(3, "startScene", &T::startScene));
 };
 
@@ -274,8 +274,8 @@ struct RecordTraits<TheGame::FunctionData::check_camera_trigger> : RecordDefault
     static constexpr int32_t copy_index = 731;
     static constexpr const char* tag_display_name = "check camera trigger";
     static constexpr auto members = std::make_tuple(
-        field(1, "triggersRef", &T::triggersRef).with({.display_name = "triggers"}),
-        field(2, "orMultiple", &T::orMultiple).with({.display_name = "OR multiple triggers", .tooltip = CommonLib::TooltipAttribute("Otherwise it's using AND", false)}));
+        field(2, "orMultiple", &T::orMultiple).with({.display_name = "OR multiple triggers", .tooltip = CommonLib::TooltipAttribute("Otherwise it's using AND", false)}),
+        field(1, "triggersRef", &T::triggersRef).with({.display_name = "triggers"}));
 };
 
 template <>
@@ -286,8 +286,8 @@ struct RecordTraits<TheGame::FunctionData::check_character_trigger> : RecordDefa
     static constexpr int32_t copy_index = 732;
     static constexpr const char* tag_display_name = "check character trigger";
     static constexpr auto members = std::make_tuple(
-        field(1, "triggersRef", &T::triggersRef).with({.display_name = "triggers"}),
-        field(2, "orMultiple", &T::orMultiple).with({.display_name = "OR multiple triggers", .tooltip = CommonLib::TooltipAttribute("Otherwise it's using AND", false)}));
+        field(2, "orMultiple", &T::orMultiple).with({.display_name = "OR multiple triggers", .tooltip = CommonLib::TooltipAttribute("Otherwise it's using AND", false)}),
+        field(1, "triggersRef", &T::triggersRef).with({.display_name = "triggers"}));
 };
 
 template <>
@@ -309,11 +309,11 @@ struct RecordTraits<TheGame::FunctionData::timeline_set_active> : RecordDefaults
     static constexpr int32_t copy_index = 734;
     static constexpr const char* tag_display_name = "timeline set active";
     static constexpr auto members = std::make_tuple(
-        field(1, "timelinesRef", &T::timelinesRef).with({.display_name = "timelines"}),
         field(2, "value", &T::value),
         field(3, "reset", &T::reset),
         field(4, "justOneAtRandom", &T::justOneAtRandom),
-        field(5, "transferContextBodyToTimeline", &T::transferContextBodyToTimeline).with({.tooltip = CommonLib::TooltipAttribute("Use the body from the current context and pass it to the timeline(s) to activate", false)}));
+        field(5, "transferContextBodyToTimeline", &T::transferContextBodyToTimeline).with({.tooltip = CommonLib::TooltipAttribute("Use the body from the current context and pass it to the timeline(s) to activate", false)}),
+        field(1, "timelinesRef", &T::timelinesRef).with({.display_name = "timelines"}));
 };
 
 template <>
@@ -324,9 +324,9 @@ struct RecordTraits<TheGame::FunctionData::timeline_set_time> : RecordDefaults {
     static constexpr int32_t copy_index = 735;
     static constexpr const char* tag_display_name = "timeline set time";
     static constexpr auto members = std::make_tuple(
-        field(1, "timelinesRef", &T::timelinesRef).with({.display_name = "timelines", .tooltip = CommonLib::TooltipAttribute("IMPORTANT: Do not point toward self, use self instead.", false)}),
         field(2, "value", &T::value),
-        field(3, "self", &T::self).with({.tooltip = CommonLib::TooltipAttribute("Ignores \"timelines\".\nUse that or else time will be value + 1.", false)}));
+        field(3, "self", &T::self).with({.tooltip = CommonLib::TooltipAttribute("Ignores \"timelines\".\nUse that or else time will be value + 1.", false)}),
+        field(1, "timelinesRef", &T::timelinesRef).with({.display_name = "timelines", .tooltip = CommonLib::TooltipAttribute("IMPORTANT: Do not point toward self, use self instead.", false)}));
 };
 
 template <>
@@ -348,9 +348,9 @@ struct RecordTraits<TheGame::FunctionData::wait_for_timeline_time> : RecordDefau
     static constexpr int32_t copy_index = 737;
     static constexpr const char* tag_display_name = "wait for timeline time";
     static constexpr auto members = std::make_tuple(
-        field(1, "timelinesRef", &T::timelinesRef).with({.display_name = "timelines"}),
         field(2, "timeMin", &T::timeMin),
-        field(3, "timeMax", &T::timeMax));
+        field(3, "timeMax", &T::timeMax),
+        field(1, "timelinesRef", &T::timelinesRef).with({.display_name = "timelines"}));
 };
 
 template <>
@@ -361,9 +361,9 @@ struct RecordTraits<TheGame::FunctionData::wave_spawner_set_active> : RecordDefa
     static constexpr int32_t copy_index = 738;
     static constexpr const char* tag_display_name = "wave spawner set active";
     static constexpr auto members = std::make_tuple(
-        field(1, "waveSpawnerRef", &T::waveSpawnerRef).with({.display_name = "WaveSpawner(s)"}),
         field(2, "value", &T::value),
-        field(3, "reset", &T::reset));
+        field(3, "reset", &T::reset),
+        field(1, "waveSpawnerRef", &T::waveSpawnerRef).with({.display_name = "WaveSpawner(s)"}));
 };
 
 template <>
@@ -385,8 +385,8 @@ struct RecordTraits<TheGame::FunctionData::wait_for_zone> : RecordDefaults {
     static constexpr int32_t copy_index = 740;
     static constexpr const char* tag_display_name = "wait for zone";
     static constexpr auto members = std::make_tuple(
-        field(1, "zoneName", &T::zoneName).with({.display_name = "zone name"}),
-        field(2, "preventRespawnForHole", &T::preventRespawnForHole));
+        field(2, "preventRespawnForHole", &T::preventRespawnForHole),
+        field(1, "zoneName", &T::zoneName).with({.display_name = "zone name"}));
 };
 
 template <>
@@ -408,8 +408,8 @@ struct RecordTraits<TheGame::FunctionData::set_camera> : RecordDefaults {
     static constexpr int32_t copy_index = 742;
     static constexpr const char* tag_display_name = "set camera";
     static constexpr auto members = std::make_tuple(
-        field(1, "target", &T::target),
         field(2, "gotoNoneSmoothingDuration", &T::gotoNoneSmoothingDuration).with({.tooltip = CommonLib::TooltipAttribute("returns to normal smoothing after this time", false)}),
+        field(1, "target", &T::target),
         field(3, "gotoNoneSmoothingFactor", &T::gotoNoneSmoothingFactor).with({.tooltip = CommonLib::TooltipAttribute("higher = faster", false)}));
 };
 
@@ -423,12 +423,12 @@ struct RecordTraits<TheGame::FunctionData::set_cinematic_mode> : RecordDefaults 
     static constexpr auto members = std::make_tuple(
         field(1, "mode", &T::mode),
         field(2, "deactivatePlayerCollisions", &T::deactivatePlayerCollisions).with({.tooltip = CommonLib::TooltipAttribute("Also stops players", false)}),
+        field(6, "hideHud", &T::hideHud),
         field(3, "stopAllOngoingStory", &T::stopAllOngoingStory),
         field(4, "removePlayerCreations", &T::removePlayerCreations).with({.tooltip = CommonLib::TooltipAttribute("Remove all object created by a player (projectile / damage area / clone or character)", false)}),
         field(5, "removeEnemyBuff", &T::removeEnemyBuff).with({.tooltip = CommonLib::TooltipAttribute("Remove all buffs on all enemies", false)}),
-        field(6, "hideHud", &T::hideHud),
-        field(7, "unmount", &T::unmount),
-        field(8, "stopPlayerMove", &T::stopPlayerMove));
+        field(8, "stopPlayerMove", &T::stopPlayerMove),
+        field(7, "unmount", &T::unmount));
 };
 
 template <>
@@ -439,8 +439,8 @@ struct RecordTraits<TheGame::FunctionData::launch_cutscene> : RecordDefaults {
     static constexpr int32_t copy_index = 744;
     static constexpr const char* tag_display_name = "launch cutscene";
     static constexpr auto members = std::make_tuple(
-        field(1, "cutsceneDataRef", &T::cutsceneDataRef).with({.display_name = "cutscene"}),
-        field(2, "interruptGame", &T::interruptGame));
+        field(2, "interruptGame", &T::interruptGame),
+        field(1, "cutsceneDataRef", &T::cutsceneDataRef).with({.display_name = "cutscene"}));
 };
 
 template <>
@@ -451,10 +451,10 @@ struct RecordTraits<TheGame::FunctionData::launch_video> : RecordDefaults {
     static constexpr int32_t copy_index = 745;
     static constexpr const char* tag_display_name = "launch video";
     static constexpr auto members = std::make_tuple(
-        field(1, "videoRef", &T::videoRef),
         field(2, "interruptGame", &T::interruptGame),
         field(3, "noAudioState", &T::noAudioState),
-        field(4, "noAudioEvent", &T::noAudioEvent));
+        field(4, "noAudioEvent", &T::noAudioEvent),
+        field(1, "videoRef", &T::videoRef));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -11,6 +11,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
@@ -30,6 +31,7 @@ class FunctionData::chr_heal : public FunctionData {
 public:
     UiEventTypeEnum overrideUiEventType = UiEventTypeEnum::scripting;
     CommonLib::Fix healingAmount = CommonLib::Fix::from_raw(65536);
+    CommonLib::FixOrStat_s flatHealingAmount{};
 };
 
 class FunctionData::body_force_hit : public FunctionData {
@@ -53,6 +55,8 @@ class FunctionData::chr_set_auto_destruct_timer : public FunctionData {
 public:
     int32_t value = 1;
     CommonLib::CombinationEnum combination = CommonLib::CombinationEnum::replace;
+    CommonLib::FixOrStat_s additionalTimerValue{};
+    CommonLib::FixOrStat_s butNeverAbove = CommonLib::FixOrStat_s{false, CommonLib::Fix::from_raw(-65536), {}};  // -1 (raw -65536)
 };
 
 class FunctionData::chr_set_aggro_triggers : public FunctionData {
@@ -173,7 +177,8 @@ struct RecordTraits<TheGame::FunctionData::chr_heal> : RecordDefaults {
     static constexpr const char* tag_display_name = "chr heal";
     static constexpr auto members = std::make_tuple(
         field(3, "overrideUiEventType", &T::overrideUiEventType),
-        field(1, "healingAmount", &T::healingAmount).with({.tooltip = CommonLib::TooltipAttribute("Life factor to restore, 1 to ensure full life, -1 to kill, .5f to add half a bar.", false)}));
+        field(1, "healingAmount", &T::healingAmount).with({.tooltip = CommonLib::TooltipAttribute("Life factor to restore, 1 to ensure full life, -1 to kill, .5f to add half a bar.", false)}),
+        field(2, "flatHealingAmount", &T::flatHealingAmount));
 };
 
 template <>
@@ -219,7 +224,9 @@ struct RecordTraits<TheGame::FunctionData::chr_set_auto_destruct_timer> : Record
     static constexpr const char* tag_display_name = "chr set auto destruct timer";
     static constexpr auto members = std::make_tuple(
         field(3, "value", &T::value).with({.tooltip = CommonLib::TooltipAttribute("Replace = 0: Cancel auto-destruct\n1: Auto-destruct next frame\nX: Auto-destruct in X frames\n-2: Auto-destruct end of move\n-999: Auto destruct and bypass death anim", false)}),
-        field(2, "combination", &T::combination));
+        field(2, "combination", &T::combination),
+        field(1, "additionalTimerValue", &T::additionalTimerValue).with({.tooltip = CommonLib::TooltipAttribute("Replace = 0: Cancel auto-destruct\n1: Auto-destruct next frame\nX: Auto-destruct in X frames\n-2: Auto-destruct end of move", false)}),
+        field(4, "butNeverAbove", &T::butNeverAbove).with({.tooltip = CommonLib::TooltipAttribute("Leave at -1 if you don't want a cap", false)}));
 };
 
 template <>

@@ -270,14 +270,14 @@ struct RecordTraits<TheGame::FunctionData::count_ennemies> : RecordDefaults {
     static constexpr const char* tag_display_name = "count characters";
     static constexpr auto members = std::make_tuple(
         field(2, "reference", &T::reference).with({.display_name = "lesser or equal to", .tooltip = CommonLib::TooltipAttribute("Multiplied by the enemyMultiplier of the difficulty, rounded down.", false)}),
-        field(3, "countDeadEnnemies", &T::countDeadEnnemies).with({.display_name = "count dead ennemies"}),
         field(4, "characterArray", &T::characterArray).with({.display_name = "valid characters"}),
+        field(3, "countDeadEnnemies", &T::countDeadEnnemies).with({.display_name = "count dead ennemies"}),
+        field(11, "isInvalidArray", &T::isInvalidArray).with({.tooltip = CommonLib::TooltipAttribute("Make the valid array a invalid character array", false)}),
         field(5, "fromThisTimeline", &T::fromThisTimeline).with({.display_name = "only from this timeline"}),
         field(6, "greaterOrEqual", &T::greaterOrEqual).with({.display_name = "greater or equal"}),
-        field(8, "spawnersRef", &T::spawnersRef).with({.display_name = "only from spawners"}),
         field(9, "onlyEnemies", &T::onlyEnemies).with({.display_name = "only enemies"}),
         field(10, "applyEnemyMultiplier", &T::applyEnemyMultiplier).with({.display_name = "apply multiplier", .tooltip = CommonLib::TooltipAttribute("Applies the difficulty's multiplier on the reference.", false)}),
-        field(11, "isInvalidArray", &T::isInvalidArray).with({.tooltip = CommonLib::TooltipAttribute("Make the valid array a invalid character array", false)}));
+        field(8, "spawnersRef", &T::spawnersRef).with({.display_name = "only from spawners"}));
 };
 
 template <>
@@ -288,10 +288,10 @@ struct RecordTraits<TheGame::FunctionData::check_enemy_life> : RecordDefaults {
     static constexpr int32_t copy_index = 78;
     static constexpr const char* tag_display_name = "check enemy life";
     static constexpr auto members = std::make_tuple(
-        field(1, "referenceFactor", &T::referenceFactor).with({.display_name = "lesser to factor", .tooltip = CommonLib::TooltipAttribute("0.5 : half the max life", false)}),
-        field(2, "characterFilter", &T::characterFilter).with({.display_name = "character filter"}),
         field(3, "oneIsEnough", &T::oneIsEnough).with({.tooltip = CommonLib::TooltipAttribute("By default, everyone meeting the filter must be below the factor.\nCheck this if you need the script to pass as soon as one character is under.", false)}),
-        field(4, "succeedsIfNoEnemy", &T::succeedsIfNoEnemy));
+        field(4, "succeedsIfNoEnemy", &T::succeedsIfNoEnemy),
+        field(1, "referenceFactor", &T::referenceFactor).with({.display_name = "lesser to factor", .tooltip = CommonLib::TooltipAttribute("0.5 : half the max life", false)}),
+        field(2, "characterFilter", &T::characterFilter).with({.display_name = "character filter"}));
 };
 
 template <>
@@ -302,15 +302,15 @@ struct RecordTraits<TheGame::FunctionData::chr_players_auto_goto> : RecordDefaul
     static constexpr int32_t copy_index = 746;
     static constexpr const char* tag_display_name = "chr auto goto";
     static constexpr auto members = std::make_tuple(
-        field(1, "target", &T::target).with({.display_name = "target"}),
-        field(2, "direction", &T::direction).with({.tooltip = CommonLib::TooltipAttribute("If 0, look in walk direction.", false)}),
-        field(3, "players", &T::players),
-        field(4, "jumpMinDistance", &T::jumpMinDistance),
-        field(5, "speedMultiplier", &T::speedMultiplier),
         field(6, "movementMethod", &T::movementMethod),
+        field(3, "players", &T::players),
+        field(9, "moveCompanions", &T::moveCompanions),
         field(7, "checkUntilSuccess", &T::checkUntilSuccess).with({.tooltip = CommonLib::TooltipAttribute("Stops the timeline until arrival at destination", false)}),
         field(8, "jumpSkipsJumpStartAnim", &T::jumpSkipsJumpStartAnim).with({.display_name = "skip JumpStart Anim"}),
-        field(9, "moveCompanions", &T::moveCompanions));
+        field(1, "target", &T::target).with({.display_name = "target"}),
+        field(2, "direction", &T::direction).with({.tooltip = CommonLib::TooltipAttribute("If 0, look in walk direction.", false)}),
+        field(4, "jumpMinDistance", &T::jumpMinDistance),
+        field(5, "speedMultiplier", &T::speedMultiplier));
 };
 
 template <>
@@ -321,14 +321,14 @@ struct RecordTraits<TheGame::FunctionData::chr_ai_auto_goto> : RecordDefaults {
     static constexpr int32_t copy_index = 747;
     static constexpr const char* tag_display_name = "chr AI auto goto";
     static constexpr auto members = std::make_tuple(
-        field(2, "direction", &T::direction).with({.tooltip = CommonLib::TooltipAttribute("If 0, look in walk direction.", false)}),
-        field(4, "jumpMinDistance", &T::jumpMinDistance),
-        field(5, "speedMultiplier", &T::speedMultiplier),
         field(6, "movementMethod", &T::movementMethod),
         field(7, "checkUntilSuccess", &T::checkUntilSuccess).with({.tooltip = CommonLib::TooltipAttribute("Stops the timeline until arrival at destination", false)}),
-        field(8, "targetAiPos", &T::targetAiPos).with({.display_name = "target"}),
         field(9, "ignoreCollisionRaycast", &T::ignoreCollisionRaycast).with({.tooltip = CommonLib::TooltipAttribute("Auto goto will try to find the nearest point inside the walkable\n if the auto target position is out of bounds,\nthis bypass it (so know what you're doing)", false)}),
-        field(10, "jumpSkipsJumpStartAnim", &T::jumpSkipsJumpStartAnim).with({.display_name = "skip JumpStart Anim"}));
+        field(10, "jumpSkipsJumpStartAnim", &T::jumpSkipsJumpStartAnim).with({.display_name = "skip JumpStart Anim"}),
+        field(8, "targetAiPos", &T::targetAiPos).with({.display_name = "target"}),
+        field(2, "direction", &T::direction).with({.tooltip = CommonLib::TooltipAttribute("If 0, look in walk direction.", false)}),
+        field(4, "jumpMinDistance", &T::jumpMinDistance),
+        field(5, "speedMultiplier", &T::speedMultiplier));
 };
 
 template <>
@@ -363,14 +363,14 @@ struct RecordTraits<TheGame::FunctionData::chr_force_move> : RecordDefaults {
     static constexpr int32_t copy_index = 750;
     static constexpr const char* tag_display_name = "chr force move";
     static constexpr auto members = std::make_tuple(
-        field(1, "targets", &T::targets).with({.display_name = "spawner"}),
-        field(2, "moveName", &T::moveName),
         field(3, "targetType", &T::targetType),
-        field(4, "characterType", &T::characterType),
         field(5, "moveCondition", &T::moveCondition),
         field(6, "moveStance", &T::moveStance),
         field(7, "moveCommand", &T::moveCommand),
-        field(8, "waitForStandWalk", &T::waitForStandWalk));
+        field(8, "waitForStandWalk", &T::waitForStandWalk),
+        field(1, "targets", &T::targets).with({.display_name = "spawner"}),
+        field(4, "characterType", &T::characterType),
+        field(2, "moveName", &T::moveName));
 };
 
 template <>
@@ -382,8 +382,8 @@ struct RecordTraits<TheGame::FunctionData::kill_all_enemies> : RecordDefaults {
     static constexpr const char* tag_display_name = "kill all enemies";
     static constexpr auto members = std::make_tuple(
         field(1, "destroyImmediatly", &T::destroyImmediatly).with({.tooltip = CommonLib::TooltipAttribute("Despawn instantly without playing any anim", false)}),
-        field(2, "characterArray", &T::characterArray),
-        field(3, "onlyLeftOfCamera", &T::onlyLeftOfCamera));
+        field(3, "onlyLeftOfCamera", &T::onlyLeftOfCamera),
+        field(2, "characterArray", &T::characterArray));
 };
 
 template <>
@@ -512,8 +512,8 @@ struct RecordTraits<TheGame::FunctionData::spawn_level> : RecordDefaults {
     static constexpr int32_t copy_index = 762;
     static constexpr const char* tag_display_name = "spawn level";
     static constexpr auto members = std::make_tuple(
-        field(1, "levelDataRef", &T::levelDataRef).with({.display_name = "level"}),
         field(2, "resetLevel", &T::resetLevel).with({.tooltip = CommonLib::TooltipAttribute("To lose continuity and restart at the beginning", false)}),
+        field(1, "levelDataRef", &T::levelDataRef).with({.display_name = "level"}),
         field(3, "levelSpawnGridName", &T::levelSpawnGridName).with({.display_name = "level spawn grid", .tooltip = CommonLib::TooltipAttribute("SpawnGrid must have a name to be selectable", false)}),
         field(4, "startScene", &T::startScene).with({.display_name = "start scene"}));
 };
@@ -526,8 +526,8 @@ struct RecordTraits<TheGame::FunctionData::set_camera_scrolling_direction> : Rec
     static constexpr int32_t copy_index = 763;
     static constexpr const char* tag_display_name = "set camera scrolling";
     static constexpr auto members = std::make_tuple(
-        field(1, "cameraHeightStop", &T::cameraHeightStop).with({.display_name = "max height", .tooltip = CommonLib::TooltipAttribute("Stops the camera from going higher to replicate the arena behavior (in Stage2_1)", false)}),
         field(2, "direction", &T::direction),
+        field(1, "cameraHeightStop", &T::cameraHeightStop).with({.display_name = "max height", .tooltip = CommonLib::TooltipAttribute("Stops the camera from going higher to replicate the arena behavior (in Stage2_1)", false)}),
         field(3, "minHeight", &T::minHeight).with({.display_name = "min height"}));
 };
 
@@ -539,9 +539,9 @@ struct RecordTraits<TheGame::FunctionData::count_pickups> : RecordDefaults {
     static constexpr int32_t copy_index = 764;
     static constexpr const char* tag_display_name = "count pickups";
     static constexpr auto members = std::make_tuple(
-        field(1, "comparison", &T::comparison),
         field(2, "reference", &T::reference),
         field(4, "pickupArray", &T::pickupArray).with({.display_name = "valid pickups"}),
+        field(1, "comparison", &T::comparison),
         field(5, "checkPickupsInCharactersHands", &T::checkPickupsInCharactersHands),
         field(6, "checkThrownWeapons", &T::checkThrownWeapons),
         field(7, "checkWeaponInArena", &T::checkWeaponInArena).with({.display_name = "check pickup in arena"}),
@@ -589,8 +589,8 @@ struct RecordTraits<TheGame::FunctionData::set_all_enemy_buff> : RecordDefaults 
     static constexpr int32_t copy_index = 768;
     static constexpr const char* tag_display_name = "set current and future enemy buff";
     static constexpr auto members = std::make_tuple(
-        field(1, "buff", &T::buff).with({.tooltip = CommonLib::TooltipAttribute("Only one buff can by applied this way.", false)}),
-        field(2, "eliteBuff", &T::eliteBuff).with({.display_name = "ignore buff and make enemies elites", .tooltip = CommonLib::TooltipAttribute("Ignores the buff set above, and makes all enemies elite", false)}));
+        field(2, "eliteBuff", &T::eliteBuff).with({.display_name = "ignore buff and make enemies elites", .tooltip = CommonLib::TooltipAttribute("Ignores the buff set above, and makes all enemies elite", false)}),
+        field(1, "buff", &T::buff).with({.tooltip = CommonLib::TooltipAttribute("Only one buff can by applied this way.", false)}));
 };
 
 template <>
@@ -601,8 +601,8 @@ struct RecordTraits<TheGame::FunctionData::set_character_trigger_active> : Recor
     static constexpr int32_t copy_index = 769;
     static constexpr const char* tag_display_name = "set character trigger active";
     static constexpr auto members = std::make_tuple(
-        field(1, "trigger", &T::trigger),
-        field(2, "value", &T::value));
+        field(2, "value", &T::value),
+        field(1, "trigger", &T::trigger));
 };
 
 template <>
@@ -623,10 +623,10 @@ struct RecordTraits<TheGame::FunctionData::display_go> : RecordDefaults {
     static constexpr int32_t copy_index = 771;
     static constexpr const char* tag_display_name = "display go";
     static constexpr auto members = std::make_tuple(
-        field(1, "sprite", &T::sprite),
         field(2, "usePosition", &T::usePosition),
-        field(3, "position", &T::position),
         field(4, "blinkForever", &T::blinkForever),
+        field(1, "sprite", &T::sprite),
+        field(3, "position", &T::position),
         field(5, "movement", &T::movement));
 };
 

@@ -10,6 +10,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
@@ -83,6 +84,7 @@ public:
     CharacterStateEnum startState = CharacterStateEnum::StandWalk;
     CommonLib::String moveName{};
     CommonLib::Ptr<FunctionData> initFunction{};
+    CommonLib::FixOrStat_s sameCharacterLimit{};
     bool forceTeamIdToSourceTeamId = false;
     bool applyCurrentPalette = false;
     bool transferStat = false;
@@ -271,8 +273,8 @@ struct RecordTraits<TheGame::FunctionData::chr_spawn_weapon> : RecordDefaults {
     static constexpr int32_t copy_index = 606;
     static constexpr const char* tag_display_name = "chr spawn weapon";
     static constexpr auto members = std::make_tuple(
-        field(2, "weaponUses", &T::weaponUses),
-        field(1, "pickupRef", &T::pickupRef).with({.display_name = "weapon"}));
+        field(1, "pickupRef", &T::pickupRef).with({.display_name = "weapon"}),
+        field(2, "weaponUses", &T::weaponUses));
 };
 
 template <>
@@ -295,23 +297,24 @@ struct RecordTraits<TheGame::FunctionData::chr_spawn_npc> : RecordDefaults {
     static constexpr int32_t copy_index = 608;
     static constexpr const char* tag_display_name = "chr spawn npc";
     static constexpr auto members = std::make_tuple(
-        field(7, "startState", &T::startState),
-        field(8, "moveName", &T::moveName, CommonLib::member_default | CommonLib::member_hidden).with({.display_name = "(Obsolete) move name", .tooltip = CommonLib::TooltipAttribute("Use initFunction instead", false)}),
-        field(13, "initFunction", &T::initFunction),
+        field(1, "character", &T::character),
+        field(2, "startAi", &T::startAi),
         field(3, "forceTeamIdToSourceTeamId", &T::forceTeamIdToSourceTeamId).with({.tooltip = CommonLib::TooltipAttribute("If false, use the standard rules for the teamId\nIf true, the spawned character will have the same teamId as the character that spawned it.", false)}),
         field(4, "applyCurrentPalette", &T::applyCurrentPalette).with({.tooltip = CommonLib::TooltipAttribute("For when a paletted fighter spawns a companion.", false)}),
         field(11, "transferStat", &T::transferStat),
         field(12, "registerNpcAsPlayerCompanion", &T::registerNpcAsPlayerCompanion).with({.tooltip = CommonLib::TooltipAttribute("Only for player, add the spawned npc to the companion list", false)}),
         field(16, "companionAbandonOnLevelChange", &T::companionAbandonOnLevelChange).with({.tooltip = CommonLib::TooltipAttribute("registeredCompanion will be discarded", false)}),
+        field(5, "spawnOffset", &T::spawnOffset),
         field(15, "snapToYZero", &T::snapToYZero),
         field(14, "spawnOnContextSource", &T::spawnOnContextSource).with({.tooltip = CommonLib::TooltipAttribute("Instead of Context body", false)}),
         field(18, "disableElite", &T::disableElite).with({.tooltip = CommonLib::TooltipAttribute("Prevent the spawned npc to be elite", false)}),
-        field(10, "destroyIfSameCharacter", &T::destroyIfSameCharacter).with({.tooltip = CommonLib::TooltipAttribute("Rather than preventing the spawn, destroy the current character", false)}),
-        field(1, "character", &T::character),
-        field(2, "startAi", &T::startAi),
-        field(5, "spawnOffset", &T::spawnOffset),
         field(6, "spawnSpeed", &T::spawnSpeed),
-        field(17, "spawnSpeedRandom", &T::spawnSpeedRandom));
+        field(17, "spawnSpeedRandom", &T::spawnSpeedRandom),
+        field(7, "startState", &T::startState),
+        field(8, "moveName", &T::moveName, CommonLib::member_default | CommonLib::member_hidden).with({.display_name = "(Obsolete) move name", .tooltip = CommonLib::TooltipAttribute("Use initFunction instead", false)}),
+        field(13, "initFunction", &T::initFunction),
+        field(9, "sameCharacterLimit", &T::sameCharacterLimit).with({.tooltip = CommonLib::TooltipAttribute("Prevent the spawn of the character if there is more than X character already spawned", false)}),
+        field(10, "destroyIfSameCharacter", &T::destroyIfSameCharacter).with({.tooltip = CommonLib::TooltipAttribute("Rather than preventing the spawn, destroy the current character", false)}));
 };
 
 template <>
@@ -322,14 +325,14 @@ struct RecordTraits<TheGame::FunctionData::chr_spawn_damage_area> : RecordDefaul
     static constexpr int32_t copy_index = 609;
     static constexpr const char* tag_display_name = "body spawn damage area";
     static constexpr auto members = std::make_tuple(
+        field(1, "dataRef", &T::dataRef),
+        field(2, "offset", &T::offset),
         field(3, "offsetInTheDirectionOfTheCharacter", &T::offsetInTheDirectionOfTheCharacter),
         field(6, "posIsContextSource", &T::posIsContextSource),
         field(4, "immuneToOwnDamageArea", &T::immuneToOwnDamageArea),
         field(7, "transferStat", &T::transferStat),
-        field(5, "initFunction", &T::initFunction),
-        field(1, "dataRef", &T::dataRef),
-        field(2, "offset", &T::offset),
-        field(8, "maxAmount", &T::maxAmount).with({.tooltip = CommonLib::TooltipAttribute("Deletes others past said amount.", false)}));
+        field(8, "maxAmount", &T::maxAmount).with({.tooltip = CommonLib::TooltipAttribute("Deletes others past said amount.", false)}),
+        field(5, "initFunction", &T::initFunction));
 };
 
 template <>
@@ -352,11 +355,11 @@ struct RecordTraits<TheGame::FunctionData::chr_jump_to_target> : RecordDefaults 
     static constexpr int32_t copy_index = 611;
     static constexpr const char* tag_display_name = "chr jump to target";
     static constexpr auto members = std::make_tuple(
-        field(3, "destinationType", &T::destinationType),
-        field(5, "ignoreCollisions", &T::ignoreCollisions),
         field(1, "speedY", &T::speedY),
         field(2, "maxHorizontalSpeed", &T::maxHorizontalSpeed),
-        field(4, "targetOffset", &T::targetOffset));
+        field(3, "destinationType", &T::destinationType),
+        field(4, "targetOffset", &T::targetOffset),
+        field(5, "ignoreCollisions", &T::ignoreCollisions));
 };
 
 template <>

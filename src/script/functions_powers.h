@@ -10,6 +10,7 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
@@ -33,6 +34,8 @@ public:
     CommonLib::String startSoundCueData{};
     bool lightningTargetAlly = true;
     CommonLib::Fix range = CommonLib::Fix::from_raw(262144);
+    CommonLib::FixOrStat_s lightningCount{};
+    CommonLib::FixOrStat_s lightningDamageBoost{};
     CommonLib::AssetRef_s<FeedbackData> feedback{};
 };
 
@@ -42,6 +45,8 @@ public:
 
     bool armorDurationOneMove = false;
     CommonLib::Ptr<TemporaryStatBuff> buffStat{};
+    CommonLib::FixOrStat_s armorHitCount{};
+    CommonLib::FixOrStat_s armorDuration{};
 };
 
 class FunctionData::chr_crystal : public FunctionData {
@@ -51,6 +56,7 @@ public:
     bool useContextSourceStat = false;
     CommonLib::Ptr<FunctionData> shatterEffect{};
     CommonLib::AssetRef_s<CharacterData> crystalRef{};
+    CommonLib::FixOrStat_s crystalDuration{};
 };
 
 class FunctionData::chr_fire_burn : public FunctionData {
@@ -59,6 +65,9 @@ public:
 
     bool copySelfFireBurn = false;
     CommonLib::Ptr<FunctionData> onDeath{};
+    CommonLib::FixOrStat_s burnDamage{};
+    CommonLib::FixOrStat_s burnDuration{};
+    CommonLib::FixOrStat_s damagePerEnemyBurn{};
     CommonLib::DataEnum_s firePropagationStatName{};
     CommonLib::AssetRef_s<FeedbackData> fx{};
 };
@@ -81,6 +90,8 @@ public:
     bool stationaryFromProjectile = false;
     CommonLib::Ptr<FunctionData> auraOnDestroy{};
     CommonLib::AssetRef_s<ProjectileData> auraProjectile{};
+    CommonLib::FixOrStat_s auraDuration{};
+    CommonLib::FixOrStat_s auraNumberOfHit{};
 };
 
 class FunctionData::chr_stat_distance_function : public FunctionData {
@@ -92,6 +103,7 @@ public:
     CommonLib::Ptr<FunctionData> functionData{};
     CommonLib::DataEnum_s startingStat{};
     CommonLib::Fix distanceForActivation{};
+    CommonLib::FixOrStat_s additionalDistance{};
     CommonLib::Fix additionalDistanceMultiplier = CommonLib::Fix::from_raw(65536);
 };
 
@@ -109,6 +121,9 @@ public:
     class SplashBubbleBuff;
 
     CommonLib::Ptr<FunctionData> functionOnBubbleBurst{};
+    CommonLib::FixOrStat_s bubbleBurstDamage{};
+    CommonLib::FixOrStat_s bubbleKnockbackPower{};
+    CommonLib::FixOrStat_s maxBubbleCount{};
 };
 
 class FunctionData::chr_life_decay : public FunctionData {
@@ -116,6 +131,8 @@ public:
     class DecayBuff;
 
     CommonLib::Fix lifeLostPerUpdate{};
+    CommonLib::FixOrStat_s decayDivisor{};
+    CommonLib::FixOrStat_s noDecayDuration{};
 };
 
 class FunctionData::chr_airForce : public FunctionData {
@@ -125,6 +142,11 @@ public:
     bool replaces = false;
     CommonLib::String projectileAnimName = CommonLib::String("Tornado");
     CommonLib::Ptr<FunctionData> functionOnTornadoSpawn{};
+    CommonLib::FixOrStat_s airForceApplied{};
+    CommonLib::FixOrStat_s holdTime{};
+    CommonLib::FixOrStat_s triggerTime{};
+    CommonLib::FixOrStat_s floatingWindStat{};
+    CommonLib::FixOrStat_s floatingWindDuration{};
 };
 
 class FunctionData::chr_sonic_boom : public FunctionData {
@@ -134,12 +156,21 @@ public:
 
     ChargeReleaseEnum chargeOrRelease{};
     CommonLib::Ptr<FunctionData> functionOnSpawn{};
+    CommonLib::FixOrStat_s sonicBoomsGain{};
+    CommonLib::FixOrStat_s sonicBoomsLost{};
     CommonLib::Fix sonicBoomSpeed = CommonLib::Fix::from_raw(65536);
+    CommonLib::FixOrStat_s releaseTime{};
     CommonLib::AssetRef_s<ProjectileData> stockingProjectile{};
+    CommonLib::FixOrStat_s chanceOfFreeSonicBoom{};
+    CommonLib::FixOrStat_s chanceOfFreeSonicBoomMultiplier{};
+    CommonLib::FixOrStat_s chanceOfFreeSonicBoomDenominator{};
 };
 
 class FunctionData::chr_apply_unstable : public FunctionData {
 public:
+    CommonLib::FixOrStat_s damageMultiplier{};
+    CommonLib::FixOrStat_s pressureMultiplier{};
+    CommonLib::FixOrStat_s unstableDuration{};
     class UnstableBuff;
 };
 
@@ -168,6 +199,7 @@ public:
 
 class FunctionData::tevor_staff_charge : public FunctionData {
 public:
+    CommonLib::FixOrStat_s damageBonus{};
     class StaffChargeBuff;
 
     CommonLib::AssetRef_s<FeedbackData> feedbackRef{};
@@ -175,6 +207,8 @@ public:
 
 class FunctionData::dwarf_lock_on : public FunctionData {
 public:
+    CommonLib::FixOrStat_s lockOnCount{};
+    CommonLib::FixOrStat_s lockOnInterval{};
     class Buff;
 
     CommonLib::AssetRef_s<FeedbackData> lockOnFeedbackRef{};
@@ -209,6 +243,8 @@ struct RecordTraits<TheGame::FunctionData::chr_lightning> : RecordDefaults {
         field(8, "startSoundCueData", &T::startSoundCueData).with({.display_name = "sound event on start", .wwise_event = true}),
         field(5, "lightningTargetAlly", &T::lightningTargetAlly),
         field(1, "range", &T::range),
+        field(2, "lightningCount", &T::lightningCount),
+        field(6, "lightningDamageBoost", &T::lightningDamageBoost).with({.tooltip = CommonLib::TooltipAttribute("Add a ratio of the static move damage to the lightning damage", false)}),
         field(3, "feedback", &T::feedback));
 };
 
@@ -221,7 +257,9 @@ struct RecordTraits<TheGame::FunctionData::chr_crystal_armor> : RecordDefaults {
     static constexpr const char* tag_display_name = "chr crystal armor";
     static constexpr auto members = std::make_tuple(
         field(4, "armorDurationOneMove", &T::armorDurationOneMove).with({.tooltip = CommonLib::TooltipAttribute("Enlève l'armor si le move current est terminé", false)}),
-        field(3, "buffStat", &T::buffStat));
+        field(3, "buffStat", &T::buffStat),
+        field(1, "armorHitCount", &T::armorHitCount),
+        field(2, "armorDuration", &T::armorDuration).with({.tooltip = CommonLib::TooltipAttribute("-1 = pas de temps", false)}));
 };
 
 template <>
@@ -234,7 +272,8 @@ struct RecordTraits<TheGame::FunctionData::chr_crystal> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(4, "useContextSourceStat", &T::useContextSourceStat),
         field(3, "shatterEffect", &T::shatterEffect),
-        field(1, "crystalRef", &T::crystalRef));
+        field(1, "crystalRef", &T::crystalRef),
+        field(2, "crystalDuration", &T::crystalDuration));
 };
 
 template <>
@@ -247,6 +286,9 @@ struct RecordTraits<TheGame::FunctionData::chr_fire_burn> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(6, "copySelfFireBurn", &T::copySelfFireBurn),
         field(4, "onDeath", &T::onDeath),
+        field(1, "burnDamage", &T::burnDamage),
+        field(2, "burnDuration", &T::burnDuration),
+        field(3, "damagePerEnemyBurn", &T::damagePerEnemyBurn),
         field(7, "firePropagationStatName", &T::firePropagationStatName),
         field(5, "fx", &T::fx));
 };
@@ -276,7 +318,9 @@ struct RecordTraits<TheGame::FunctionData::chr_fire_aura> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(5, "stationaryFromProjectile", &T::stationaryFromProjectile).with({.tooltip = CommonLib::TooltipAttribute("Don't anchor on character, leave to float where it is. Will assign buff to creator", false)}),
         field(4, "auraOnDestroy", &T::auraOnDestroy),
-        field(1, "auraProjectile", &T::auraProjectile));
+        field(1, "auraProjectile", &T::auraProjectile),
+        field(2, "auraDuration", &T::auraDuration),
+        field(3, "auraNumberOfHit", &T::auraNumberOfHit).with({.display_name = "Obsolete auraNumberOfHits"}));
 };
 
 template <>
@@ -292,6 +336,7 @@ struct RecordTraits<TheGame::FunctionData::chr_stat_distance_function> : RecordD
         field(4, "functionData", &T::functionData),
         field(1, "startingStat", &T::startingStat).with({.tooltip = CommonLib::TooltipAttribute("Deactivated when stat turns <= 0", false)}),
         field(2, "distanceForActivation", &T::distanceForActivation),
+        field(3, "additionalDistance", &T::additionalDistance).with({.tooltip = CommonLib::TooltipAttribute("Addition, not multiplication", false)}),
         field(7, "additionalDistanceMultiplier", &T::additionalDistanceMultiplier));
 };
 
@@ -303,9 +348,9 @@ struct RecordTraits<TheGame::FunctionData::chr_wavedash> : RecordDefaults {
     static constexpr int32_t copy_index = 686;
     static constexpr const char* tag_display_name = "chr serpent wave dash";
     static constexpr auto members = std::make_tuple(
-        field(1, "waveProjectile", &T::waveProjectile),
+        field(3, "framesLeftBeforeDestruction", &T::framesLeftBeforeDestruction).with({.tooltip = CommonLib::TooltipAttribute("Destroys projectile when this amount of frame is left in dash anim", false)}),
         field(2, "projectileAnimationName", &T::projectileAnimationName),
-        field(3, "framesLeftBeforeDestruction", &T::framesLeftBeforeDestruction).with({.tooltip = CommonLib::TooltipAttribute("Destroys projectile when this amount of frame is left in dash anim", false)}));
+        field(1, "waveProjectile", &T::waveProjectile));
 };
 
 template <>
@@ -316,7 +361,10 @@ struct RecordTraits<TheGame::FunctionData::chr_splashbubble> : RecordDefaults {
     static constexpr int32_t copy_index = 687;
     static constexpr const char* tag_display_name = "chr SplashBubble";
     static constexpr auto members = std::make_tuple(
-        field(4, "functionOnBubbleBurst", &T::functionOnBubbleBurst).with({.tooltip = CommonLib::TooltipAttribute("body is projectile, source is Character it's on", false)}));
+        field(4, "functionOnBubbleBurst", &T::functionOnBubbleBurst).with({.tooltip = CommonLib::TooltipAttribute("body is projectile, source is Character it's on", false)}),
+        field(1, "bubbleBurstDamage", &T::bubbleBurstDamage),
+        field(2, "bubbleKnockbackPower", &T::bubbleKnockbackPower),
+        field(3, "maxBubbleCount", &T::maxBubbleCount));
 };
 
 template <>
@@ -327,7 +375,9 @@ struct RecordTraits<TheGame::FunctionData::chr_life_decay> : RecordDefaults {
     static constexpr int32_t copy_index = 688;
     static constexpr const char* tag_display_name = "chr life decay";
     static constexpr auto members = std::make_tuple(
-        field(1, "lifeLostPerUpdate", &T::lifeLostPerUpdate));
+        field(1, "lifeLostPerUpdate", &T::lifeLostPerUpdate),
+        field(2, "decayDivisor", &T::decayDivisor).with({.tooltip = CommonLib::TooltipAttribute("Divide the base stat by this value. Don't divide by ZERO!", false)}),
+        field(3, "noDecayDuration", &T::noDecayDuration));
 };
 
 template <>
@@ -340,7 +390,12 @@ struct RecordTraits<TheGame::FunctionData::chr_airForce> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(7, "replaces", &T::replaces).with({.tooltip = CommonLib::TooltipAttribute("True = doesn't ADD stacks, but SETS stack", false)}),
         field(3, "projectileAnimName", &T::projectileAnimName).with({.tooltip = CommonLib::TooltipAttribute("Tornado", false)}),
-        field(6, "functionOnTornadoSpawn", &T::functionOnTornadoSpawn));
+        field(6, "functionOnTornadoSpawn", &T::functionOnTornadoSpawn),
+        field(1, "airForceApplied", &T::airForceApplied),
+        field(8, "holdTime", &T::holdTime).with({.display_name = "timer before depletion"}),
+        field(2, "triggerTime", &T::triggerTime).with({.display_name = "depletion interval"}),
+        field(4, "floatingWindStat", &T::floatingWindStat).with({.tooltip = CommonLib::TooltipAttribute("Value must be > 0 to trigger floating winds", false)}),
+        field(5, "floatingWindDuration", &T::floatingWindDuration));
 };
 
 template <>
@@ -353,8 +408,14 @@ struct RecordTraits<TheGame::FunctionData::chr_sonic_boom> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(1, "chargeOrRelease", &T::chargeOrRelease),
         field(10, "functionOnSpawn", &T::functionOnSpawn),
+        field(2, "sonicBoomsGain", &T::sonicBoomsGain),
+        field(3, "sonicBoomsLost", &T::sonicBoomsLost),
         field(4, "sonicBoomSpeed", &T::sonicBoomSpeed),
-        field(6, "stockingProjectile", &T::stockingProjectile));
+        field(5, "releaseTime", &T::releaseTime),
+        field(6, "stockingProjectile", &T::stockingProjectile),
+        field(7, "chanceOfFreeSonicBoom", &T::chanceOfFreeSonicBoom),
+        field(8, "chanceOfFreeSonicBoomMultiplier", &T::chanceOfFreeSonicBoomMultiplier),
+        field(9, "chanceOfFreeSonicBoomDenominator", &T::chanceOfFreeSonicBoomDenominator));
 };
 
 template <>
@@ -364,7 +425,10 @@ struct RecordTraits<TheGame::FunctionData::chr_apply_unstable> : RecordDefaults 
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData+chr_apply_unstable";
     static constexpr int32_t copy_index = 691;
     static constexpr const char* tag_display_name = "chr apply unstable";
-    static constexpr auto members = std::make_tuple();
+    static constexpr auto members = std::make_tuple(
+        field(1, "damageMultiplier", &T::damageMultiplier),
+        field(2, "pressureMultiplier", &T::pressureMultiplier),
+        field(3, "unstableDuration", &T::unstableDuration));
 };
 
 template <>
@@ -394,8 +458,8 @@ struct RecordTraits<TheGame::FunctionData::chr_function_after_not_attacking> : R
     static constexpr int32_t copy_index = 693;
     static constexpr const char* tag_display_name = "chr function after not attacking";
     static constexpr auto members = std::make_tuple(
-        field(1, "function", &T::function),
-        field(2, "timeNotAttacking", &T::timeNotAttacking));
+        field(2, "timeNotAttacking", &T::timeNotAttacking),
+        field(1, "function", &T::function));
 };
 
 template <>
@@ -406,6 +470,7 @@ struct RecordTraits<TheGame::FunctionData::tevor_staff_charge> : RecordDefaults 
     static constexpr int32_t copy_index = 694;
     static constexpr const char* tag_display_name = "tevor staff charge";
     static constexpr auto members = std::make_tuple(
+        field(1, "damageBonus", &T::damageBonus),
         field(2, "feedbackRef", &T::feedbackRef));
 };
 
@@ -417,6 +482,8 @@ struct RecordTraits<TheGame::FunctionData::dwarf_lock_on> : RecordDefaults {
     static constexpr int32_t copy_index = 695;
     static constexpr const char* tag_display_name = "dwarf lock on";
     static constexpr auto members = std::make_tuple(
+        field(1, "lockOnCount", &T::lockOnCount),
+        field(2, "lockOnInterval", &T::lockOnInterval),
         field(3, "lockOnFeedbackRef", &T::lockOnFeedbackRef),
         field(4, "projectileRef", &T::projectileRef),
         field(5, "projOffset", &T::projOffset));

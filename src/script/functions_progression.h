@@ -228,9 +228,9 @@ struct RecordTraits<TheGame::FunctionData::check_key> : RecordDefaults {
     static constexpr int32_t copy_index = 228;
     static constexpr const char* tag_display_name = "Check key";
     static constexpr auto members = std::make_tuple(
+        field(3, "comparison", &T::comparison),
         field(1, "key", &T::key),
-        field(2, "checkedValue", &T::checkedValue),
-        field(3, "comparison", &T::comparison));
+        field(2, "checkedValue", &T::checkedValue));
 };
 
 template <>
@@ -242,10 +242,10 @@ struct RecordTraits<TheGame::FunctionData::robotPart_tracking> : RecordDefaults 
     static constexpr const char* tag_display_name = "set robotPart trackingXZ";
     static constexpr auto members = std::make_tuple(
         field(1, "turnOn", &T::turnOn),
+        field(5, "trackFromCurrentOffset", &T::trackFromCurrentOffset).with({.tooltip = CommonLib::TooltipAttribute("Use only when the robot part has no position keyframe", false)}),
         field(2, "trackingSpeed", &T::trackingSpeed),
         field(3, "trackingLeash", &T::trackingLeash).with({.tooltip = CommonLib::TooltipAttribute("Leave empty for no Leash. y value is irrelevant.", false)}),
-        field(4, "trackingTargetOffset", &T::trackingTargetOffset),
-        field(5, "trackFromCurrentOffset", &T::trackFromCurrentOffset).with({.tooltip = CommonLib::TooltipAttribute("Use only when the robot part has no position keyframe", false)}));
+        field(4, "trackingTargetOffset", &T::trackingTargetOffset));
 };
 
 template <>
@@ -257,9 +257,9 @@ struct RecordTraits<TheGame::FunctionData::force_onboarding_tutorial_mode> : Rec
     static constexpr const char* tag_display_name = "force onboarding tutorial mode";
     static constexpr auto members = std::make_tuple(
         field(1, "value", &T::value),
-        field(2, "duration", &T::duration).with({.tooltip = CommonLib::TooltipAttribute("0 to remove, -1 for infinite duration.", false)}),
         field(3, "customOnboardingMessage", &T::customOnboardingMessage).with({.tooltip = CommonLib::TooltipAttribute("Override the value above and set it to custom", false), .localized = CommonLib::LocalizedAttribute(false)}),
-        field(4, "customReplaceString", &T::customReplaceString).with({.tooltip = CommonLib::TooltipAttribute("Replace {0} by this value", false)}));
+        field(4, "customReplaceString", &T::customReplaceString).with({.tooltip = CommonLib::TooltipAttribute("Replace {0} by this value", false)}),
+        field(2, "duration", &T::duration).with({.tooltip = CommonLib::TooltipAttribute("0 to remove, -1 for infinite duration.", false)}));
 };
 
 template <>
@@ -376,8 +376,8 @@ struct RecordTraits<TheGame::FunctionData::story_continue> : RecordDefaults {
     static constexpr int32_t copy_index = 786;
     static constexpr const char* tag_display_name = "Story continue";
     static constexpr auto members = std::make_tuple(
-        field(1, "result", &T::result).with({.tooltip = CommonLib::TooltipAttribute("Empty means default / branch 0", false)}),
-        field(2, "story", &T::story).with({.tooltip = CommonLib::TooltipAttribute("Empty means default / first story", false)}));
+        field(2, "story", &T::story).with({.tooltip = CommonLib::TooltipAttribute("Empty means default / first story", false)}),
+        field(1, "result", &T::result).with({.tooltip = CommonLib::TooltipAttribute("Empty means default / branch 0", false)}));
 };
 
 template <>
@@ -388,9 +388,9 @@ struct RecordTraits<TheGame::FunctionData::story_jump> : RecordDefaults {
     static constexpr int32_t copy_index = 787;
     static constexpr const char* tag_display_name = "Story jump";
     static constexpr auto members = std::make_tuple(
-        field(1, "rootBlurb", &T::rootBlurb),
+        field(3, "conflictBehavior", &T::conflictBehavior).with({.tooltip = CommonLib::TooltipAttribute("If a dialog is already playing.\nauto → wait if it's a 'gameplay' blurb", false)}),
         field(2, "story", &T::story).with({.tooltip = CommonLib::TooltipAttribute("Empty means default / first story", false)}),
-        field(3, "conflictBehavior", &T::conflictBehavior).with({.tooltip = CommonLib::TooltipAttribute("If a dialog is already playing.\nauto → wait if it's a 'gameplay' blurb", false)}));
+        field(1, "rootBlurb", &T::rootBlurb));
 };
 
 template <>
@@ -412,9 +412,9 @@ struct RecordTraits<TheGame::FunctionData::check_runTime> : RecordDefaults {
     static constexpr int32_t copy_index = 789;
     static constexpr const char* tag_display_name = "Check runTime";
     static constexpr auto members = std::make_tuple(
+        field(3, "comparison", &T::comparison).with({.tooltip = CommonLib::TooltipAttribute("Timer is greater than value/key, etc.", false)}),
         field(1, "compareKey", &T::compareKey).with({.tooltip = CommonLib::TooltipAttribute("Use only key or value", false)}),
-        field(2, "compareValue", &T::compareValue).with({.tooltip = CommonLib::TooltipAttribute("Use only key or value", false)}),
-        field(3, "comparison", &T::comparison).with({.tooltip = CommonLib::TooltipAttribute("Timer is greater than value/key, etc.", false)}));
+        field(2, "compareValue", &T::compareValue).with({.tooltip = CommonLib::TooltipAttribute("Use only key or value", false)}));
 };
 
 template <>
@@ -474,9 +474,9 @@ struct RecordTraits<TheGame::FunctionData::check_quest> : RecordDefaults {
     static constexpr int32_t copy_index = 794;
     static constexpr const char* tag_display_name = "Quest Check";
     static constexpr auto members = std::make_tuple(
+        field(3, "comparison", &T::comparison).with({.tooltip = CommonLib::TooltipAttribute("CAREFUL: Greater is safe, but lesser can break quest scripting", false)}),
         field(1, "questName", &T::questName).with({.display_name = "Quest"}),
-        field(2, "questStepName", &T::questStepName).with({.display_name = "Quest Step", .tooltip = CommonLib::TooltipAttribute("Must be at this step", false)}),
-        field(3, "comparison", &T::comparison).with({.tooltip = CommonLib::TooltipAttribute("CAREFUL: Greater is safe, but lesser can break quest scripting", false)}));
+        field(2, "questStepName", &T::questStepName).with({.display_name = "Quest Step", .tooltip = CommonLib::TooltipAttribute("Must be at this step", false)}));
 };
 
 template <>
@@ -487,11 +487,11 @@ struct RecordTraits<TheGame::FunctionData::advance_quest> : RecordDefaults {
     static constexpr int32_t copy_index = 795;
     static constexpr const char* tag_display_name = "Quest Advance";
     static constexpr auto members = std::make_tuple(
-        field(1, "questName", &T::questName).with({.display_name = "Quest"}),
-        field(2, "questStepName", &T::questStepName).with({.display_name = "Set to QuestStep", .tooltip = CommonLib::TooltipAttribute("Set Quest to Step for players that are at a previous Step.", false)}),
-        field(3, "showQuestUpdate", &T::showQuestUpdate).with({.display_name = "Show Quest Update", .tooltip = CommonLib::TooltipAttribute("Uses QuestStep Description.", false)}),
         field(4, "addOne", &T::addOne).with({.display_name = "add one", .tooltip = CommonLib::TooltipAttribute("+1 to players with lowest key value.", false)}),
-        field(5, "waitForQuestPopup", &T::waitForQuestPopup).with({.display_name = "Wait For Quest Popup"}));
+        field(3, "showQuestUpdate", &T::showQuestUpdate).with({.display_name = "Show Quest Update", .tooltip = CommonLib::TooltipAttribute("Uses QuestStep Description.", false)}),
+        field(5, "waitForQuestPopup", &T::waitForQuestPopup).with({.display_name = "Wait For Quest Popup"}),
+        field(1, "questName", &T::questName).with({.display_name = "Quest"}),
+        field(2, "questStepName", &T::questStepName).with({.display_name = "Set to QuestStep", .tooltip = CommonLib::TooltipAttribute("Set Quest to Step for players that are at a previous Step.", false)}));
 };
 
 template <>
@@ -514,8 +514,8 @@ struct RecordTraits<TheGame::FunctionData::quest_event_trigger> : RecordDefaults
     static constexpr int32_t copy_index = 797;
     static constexpr const char* tag_display_name = "Quest Event Trigger";
     static constexpr auto members = std::make_tuple(
-        field(1, "eventName", &T::eventName).with({.display_name = "Event"}),
-        field(2, "incrementAgingFlags", &T::incrementAgingFlags));
+        field(2, "incrementAgingFlags", &T::incrementAgingFlags),
+        field(1, "eventName", &T::eventName).with({.display_name = "Event"}));
 };
 
 template <>
@@ -526,8 +526,8 @@ struct RecordTraits<TheGame::FunctionData::advance_mission> : RecordDefaults {
     static constexpr int32_t copy_index = 798;
     static constexpr const char* tag_display_name = "Mission Advance";
     static constexpr auto members = std::make_tuple(
-        field(1, "missionKey", &T::missionKey),
-        field(2, "playerSpecific", &T::playerSpecific).with({.tooltip = CommonLib::TooltipAttribute("When it should advance on the triggerer only.", false)}));
+        field(2, "playerSpecific", &T::playerSpecific).with({.tooltip = CommonLib::TooltipAttribute("When it should advance on the triggerer only.", false)}),
+        field(1, "missionKey", &T::missionKey));
 };
 
 template <>
@@ -551,9 +551,9 @@ struct RecordTraits<TheGame::FunctionData::set_goldrush> : RecordDefaults {
     static constexpr const char* tag_display_name = "Set Gold Rush";
     static constexpr auto members = std::make_tuple(
         field(1, "goldRushMaxReward", &T::goldRushMaxReward).with({.tooltip = CommonLib::TooltipAttribute("Reward amount, \n0 or less to turns it off.", false)}),
+        field(4, "giveReward", &T::giveReward).with({.tooltip = CommonLib::TooltipAttribute("if true, nothing else matters.", false)}),
         field(2, "goldRushMaxTimerForZeroReward", &T::goldRushMaxTimerForZeroReward).with({.tooltip = CommonLib::TooltipAttribute("GameTimer at which reward = 0", false)}),
-        field(3, "goldRushStartTimerForMaxReward", &T::goldRushStartTimerForMaxReward).with({.tooltip = CommonLib::TooltipAttribute("gameTimer", false)}),
-        field(4, "giveReward", &T::giveReward).with({.tooltip = CommonLib::TooltipAttribute("if true, nothing else matters.", false)}));
+        field(3, "goldRushStartTimerForMaxReward", &T::goldRushStartTimerForMaxReward).with({.tooltip = CommonLib::TooltipAttribute("gameTimer", false)}));
 };
 
 }  // namespace StoneFinchGames::CommonLib

@@ -10,12 +10,14 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/int_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/rules.h"
 #include "core/str.h"
+#include "level/level_object_instances.h"
 #include "level/level_object.h"
 #include "level/level_object_ref.h"
 #include "script/function_data.h"
@@ -72,6 +74,7 @@ public:
     CommonLib::String animationName = CommonLib::String("");
     int32_t projectileLimit = -1;
     CommonLib::Ptr<FunctionData> initAction{};
+    CommonLib::Ptr<ProjectileBehaviorHighjack> projectileBehaviorHighjack{};
 };
 
 class FunctionData::chr_modify_speed : public FunctionData {
@@ -93,6 +96,7 @@ public:
     CommonLib::FixVec3 offset{};
     CommonLib::FixVec3 minSpeed = CommonLib::FixVec3(CommonLib::Fix::from_raw(-65536), CommonLib::Fix::from_raw(-65536), CommonLib::Fix::from_raw(-65536));
     CommonLib::FixVec3 maxSpeed = CommonLib::FixVec3(CommonLib::Fix::from_raw(-65536), CommonLib::Fix::from_raw(-65536), CommonLib::Fix::from_raw(-65536));
+    CommonLib::FixOrStat_s speedMultiplier{};
     bool destinationCantBeBehind = true;
 };
 
@@ -186,6 +190,7 @@ class FunctionData::chr_set_invincible_timer : public FunctionData {
 public:
     using TypeEnum = enums::FunctionData::chr_set_invincible_timer::TypeEnum;
 
+    CommonLib::FixOrStat_s newTimer{};
     TypeEnum type{};
     CommonLib::Array<AttackTypeEnum> invincibilityBreakFrom{};
 };
@@ -259,7 +264,8 @@ struct RecordTraits<TheGame::FunctionData::chr_spawn_projectile> : RecordDefault
         field(44, "takeAimDirection", &T::takeAimDirection).with({.tooltip = CommonLib::TooltipAttribute("trumps turnBodyDirection. \nChanges Direction towards target from source.", false)}),
         field(16, "animationName", &T::animationName).with({.tooltip = CommonLib::TooltipAttribute("Force the projectile to play this anim, by default play a random anim", false)}),
         field(23, "projectileLimit", &T::projectileLimit),
-        field(22, "initAction", &T::initAction));
+        field(22, "initAction", &T::initAction),
+        field(41, "projectileBehaviorHighjack", &T::projectileBehaviorHighjack).with({.tooltip = CommonLib::TooltipAttribute("Only apply if timer is > 0. speed x is multiplied by direction.", false)}));
 };
 
 template <>
@@ -291,6 +297,7 @@ struct RecordTraits<TheGame::FunctionData::chr_move_to_destination> : RecordDefa
         field(3, "offset", &T::offset),
         field(6, "minSpeed", &T::minSpeed),
         field(4, "maxSpeed", &T::maxSpeed),
+        field(7, "speedMultiplier", &T::speedMultiplier),
         field(5, "destinationCantBeBehind", &T::destinationCantBeBehind));
 };
 
@@ -456,6 +463,7 @@ struct RecordTraits<TheGame::FunctionData::chr_set_invincible_timer> : RecordDef
     static constexpr int32_t copy_index = 595;
     static constexpr const char* tag_display_name = "chr set invincible timer";
     static constexpr auto members = std::make_tuple(
+        field(1, "newTimer", &T::newTimer).with({.display_name = "timer"}),
         field(2, "type", &T::type),
         field(3, "invincibilityBreakFrom", &T::invincibilityBreakFrom));
 };

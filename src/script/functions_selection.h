@@ -124,21 +124,21 @@ struct RecordTraits<TheGame::FunctionData::select_character> : RecordDefaults {
     static constexpr int32_t copy_index = 698;
     static constexpr const char* tag_display_name = "select character";
     static constexpr auto members = std::make_tuple(
-        field(1, "characterDataRef", &T::characterDataRef).with({.display_name = "character", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to characters of this data", false)}),
+        field(13, "method", &T::method),
         field(2, "child", &T::child).with({.display_name = "action", .tooltip = CommonLib::TooltipAttribute("Will be executed on each selected character", false)}),
+        field(15, "index", &T::index).with({.tooltip = CommonLib::TooltipAttribute("Restrict the selection to a specifix index,\n mostly useful for 'players' and selecting P1 or P2 (index 0 and 1 respectively)", false)}),
+        field(14, "firstOnly", &T::firstOnly).with({.display_name = "first only", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to the first character\nthat meets the criteria", false)}),
+        field(12, "targetCharacterMount", &T::targetCharacterMount).with({.display_name = "mount", .tooltip = CommonLib::TooltipAttribute("Selects the current mount of the characters\nif they have one", false)}),
+        field(11, "positiveOnAny", &T::positiveOnAny).with({.display_name = "positive if any", .tooltip = CommonLib::TooltipAttribute("When doing a check/wait, passes on the first that's true\nuncheck if you need ALL checks to be true", false)}),
+        field(6, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
+        field(1, "characterDataRef", &T::characterDataRef).with({.display_name = "character", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to characters of this data", false)}),
         field(3, "firstPlayerAlive", &T::firstPlayerAlive, CommonLib::member_default | CommonLib::member_hidden),
         field(4, "everyone", &T::everyone, CommonLib::member_default | CommonLib::member_hidden).with({.tooltip = CommonLib::TooltipAttribute("Including both players and NPCs.", false)}),
         field(5, "allPlayers", &T::allPlayers, CommonLib::member_default | CommonLib::member_hidden),
-        field(6, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
         field(7, "allCharacters", &T::allCharacters, CommonLib::member_default | CommonLib::member_hidden).with({.display_name = "all spawners' characters", .tooltip = CommonLib::TooltipAttribute("If unchecked, only the first character of the given spawner will be selected.", false)}),
         field(8, "rightmostPlayer", &T::rightmostPlayer, CommonLib::member_default | CommonLib::member_hidden),
         field(9, "allButRightmostPlayer", &T::allButRightmostPlayer, CommonLib::member_default | CommonLib::member_hidden),
-        field(10, "allNPCs", &T::allNPCs, CommonLib::member_default | CommonLib::member_hidden).with({.tooltip = CommonLib::TooltipAttribute("no matter how they spawned", false)}),
-        field(11, "positiveOnAny", &T::positiveOnAny).with({.display_name = "positive if any", .tooltip = CommonLib::TooltipAttribute("When doing a check/wait, passes on the first that's true\nuncheck if you need ALL checks to be true", false)}),
-        field(12, "targetCharacterMount", &T::targetCharacterMount).with({.display_name = "mount", .tooltip = CommonLib::TooltipAttribute("Selects the current mount of the characters\nif they have one", false)}),
-        field(13, "method", &T::method),
-        field(14, "firstOnly", &T::firstOnly).with({.display_name = "first only", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to the first character\nthat meets the criteria", false)}),
-        field(15, "index", &T::index).with({.tooltip = CommonLib::TooltipAttribute("Restrict the selection to a specifix index,\n mostly useful for 'players' and selecting P1 or P2 (index 0 and 1 respectively)", false)}));
+        field(10, "allNPCs", &T::allNPCs, CommonLib::member_default | CommonLib::member_hidden).with({.tooltip = CommonLib::TooltipAttribute("no matter how they spawned", false)}));
 };
 
 template <>
@@ -149,12 +149,12 @@ struct RecordTraits<TheGame::FunctionData::select_destroyable> : RecordDefaults 
     static constexpr int32_t copy_index = 699;
     static constexpr const char* tag_display_name = "select destroyable";
     static constexpr auto members = std::make_tuple(
-        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
-        field(2, "useSpawners", &T::useSpawners).with({.display_name = "use spawners"}),
-        field(3, "destroyableDataRef", &T::destroyableDataRef).with({.display_name = "data", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to destroyables of this data", false)}),
         field(4, "result", &T::result),
         field(5, "action", &T::action),
-        field(6, "onlySiblings", &T::onlySiblings).with({.display_name = "only siblings", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to destroyables that are\nsiblings of the current LevelObject.", false)}));
+        field(2, "useSpawners", &T::useSpawners).with({.display_name = "use spawners"}),
+        field(6, "onlySiblings", &T::onlySiblings).with({.display_name = "only siblings", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to destroyables that are\nsiblings of the current LevelObject.", false)}),
+        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
+        field(3, "destroyableDataRef", &T::destroyableDataRef).with({.display_name = "data", .tooltip = CommonLib::TooltipAttribute("Restricts the selection to destroyables of this data", false)}));
 };
 
 template <>
@@ -209,8 +209,8 @@ struct RecordTraits<TheGame::FunctionData::check_characterData_is_played> : Reco
     static constexpr int32_t copy_index = 704;
     static constexpr const char* tag_display_name = "check characterData is played";
     static constexpr auto members = std::make_tuple(
-        field(1, "characterDataRef", &T::characterDataRef).with({.display_name = "character"}),
-        field(2, "andIsContext", &T::andIsContext));
+        field(2, "andIsContext", &T::andIsContext),
+        field(1, "characterDataRef", &T::characterDataRef).with({.display_name = "character"}));
 };
 
 template <>
@@ -245,8 +245,8 @@ struct RecordTraits<TheGame::FunctionData::select_companion> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(1, "playerIdList", &T::playerIdList).with({.tooltip = CommonLib::TooltipAttribute("-1 = From any player companionList", false)}),
         field(2, "getStoryName", &T::getStoryName).with({.tooltip = CommonLib::TooltipAttribute("Get first found with the name", false)}),
-        field(3, "forAllCompanion", &T::forAllCompanion).with({.tooltip = CommonLib::TooltipAttribute("if true: Contradicts getStoryname, execute function on everyone", false)}),
         field(4, "child", &T::child),
+        field(3, "forAllCompanion", &T::forAllCompanion).with({.tooltip = CommonLib::TooltipAttribute("if true: Contradicts getStoryname, execute function on everyone", false)}),
         field(5, "positiveOnAny", &T::positiveOnAny).with({.tooltip = CommonLib::TooltipAttribute("When doing a check/wait, passes on the first that's true\nuncheck if you need ALL checks to be true", false)}));
 };
 
@@ -258,13 +258,13 @@ struct RecordTraits<TheGame::FunctionData::select_bodies_in_radius> : RecordDefa
     static constexpr int32_t copy_index = 708;
     static constexpr const char* tag_display_name = "select bodies in radius";
     static constexpr auto members = std::make_tuple(
-        field(1, "radiusAroundTarget", &T::radiusAroundTarget),
+        field(5, "teamIdCriteria", &T::teamIdCriteria),
+        field(6, "child", &T::child).with({.display_name = "action"}),
         field(2, "selectOnlyFirstFound", &T::selectOnlyFirstFound).with({.tooltip = CommonLib::TooltipAttribute("if false, applies function to all found", false)}),
         field(3, "selectOnlyCharacters", &T::selectOnlyCharacters),
         field(4, "ignoreUntargettable", &T::ignoreUntargettable).with({.tooltip = CommonLib::TooltipAttribute("Will ignore mounts", false)}),
-        field(5, "teamIdCriteria", &T::teamIdCriteria),
-        field(6, "child", &T::child).with({.display_name = "action"}),
-        field(7, "positiveOnAny", &T::positiveOnAny).with({.display_name = "function positive if any"}));
+        field(7, "positiveOnAny", &T::positiveOnAny).with({.display_name = "function positive if any"}),
+        field(1, "radiusAroundTarget", &T::radiusAroundTarget));
 };
 
 }  // namespace StoneFinchGames::CommonLib

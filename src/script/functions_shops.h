@@ -294,9 +294,9 @@ struct RecordTraits<TheGame::FunctionData::spawn_cosmic_accident> : RecordDefaul
     static constexpr int32_t copy_index = 837;
     static constexpr const char* tag_display_name = "spawn Cosmic Accident";
     static constexpr auto members = std::make_tuple(
+        field(3, "delayTimer", &T::delayTimer),
         field(1, "cosmicAccidentArray", &T::cosmicAccidentArray),
-        field(2, "cosmicAccidentMultiplier", &T::cosmicAccidentMultiplier),
-        field(3, "delayTimer", &T::delayTimer));
+        field(2, "cosmicAccidentMultiplier", &T::cosmicAccidentMultiplier));
 };
 
 template <>

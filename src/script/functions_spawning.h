@@ -205,8 +205,8 @@ struct RecordTraits<TheGame::FunctionData::spawn_robot> : RecordDefaults {
     static constexpr auto members = std::make_tuple(
         field(1, "dataRef", &T::dataRef),
         field(2, "position", &T::position),
-        field(3, "skipSpawnAnim", &T::skipSpawnAnim),
-        field(4, "height", &T::height));
+        field(4, "height", &T::height),
+        field(3, "skipSpawnAnim", &T::skipSpawnAnim));
 };
 
 template <>
@@ -229,11 +229,11 @@ struct RecordTraits<TheGame::FunctionData::spawn_character> : RecordDefaults {
     static constexpr int32_t copy_index = 714;
     static constexpr const char* tag_display_name = "spawn characters";
     static constexpr auto members = std::make_tuple(
-        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawner"}),
         field(2, "mode", &T::mode).with({.display_name = "choice mode"}),
+        field(5, "glitchEffect", &T::glitchEffect).with({.tooltip = CommonLib::TooltipAttribute("Only for cursed arcades. Automatic for Survival", false)}),
+        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawner"}),
         field(3, "characterOverride", &T::characterOverride),
-        field(4, "weaponOverride", &T::weaponOverride),
-        field(5, "glitchEffect", &T::glitchEffect).with({.tooltip = CommonLib::TooltipAttribute("Only for cursed arcades. Automatic for Survival", false)}));
+        field(4, "weaponOverride", &T::weaponOverride));
 };
 
 template <>
@@ -246,20 +246,20 @@ struct RecordTraits<TheGame::FunctionData::spawn_reinforcements> : RecordDefault
     static constexpr auto members = std::make_tuple(
         field(1, "enemyCount", &T::enemyCount).with({.display_name = "count", .tooltip = CommonLib::TooltipAttribute("For the waves spawners system", false)}),
         field(2, "enemyCategory", &T::enemyCategory).with({.display_name = "category"}),
+        field(14, "enemyGroup", &T::enemyGroup).with({.display_name = "group", .tooltip = CommonLib::TooltipAttribute("So you can spawn the same enemy again", false)}),
+        field(16, "disableAdditionalReinforcement", &T::disableAdditionalReinforcement).with({.tooltip = CommonLib::TooltipAttribute("Prevent additional reinforcement like rift or thief", false)}),
         field(3, "characterDataRef", &T::characterDataRef).with({.display_name = "character"}),
         field(4, "weaponRef", &T::weaponRef).with({.display_name = "weapon"}),
         field(5, "mountDataRef", &T::mountDataRef).with({.display_name = "mount"}),
         field(6, "btStartRootRef", &T::btStartRootRef).with({.display_name = "starting ai"}),
-        field(7, "spawnSpeed", &T::spawnSpeed).with({.display_name = "spawn speed"}),
-        field(8, "spawners", &T::spawners),
         field(9, "startStance", &T::startStance).with({.display_name = "start stance"}),
         field(10, "overrideMaxLife", &T::overrideMaxLife).with({.display_name = "max life"}),
+        field(13, "teamIdIsCharacterContextTeamId", &T::teamIdIsCharacterContextTeamId).with({.display_name = "teamId is context teamId"}),
+        field(7, "spawnSpeed", &T::spawnSpeed).with({.display_name = "spawn speed"}),
         field(11, "canBeMultiplied", &T::canBeMultiplied).with({.display_name = "allow multiple", .tooltip = CommonLib::TooltipAttribute("both for diff multiplier and random spawns", false)}),
         field(12, "checkMaxEnemiesForReinforcements", &T::checkMaxEnemiesForReinforcements).with({.display_name = "check MaxEnemiesForReinforcements"}),
-        field(13, "teamIdIsCharacterContextTeamId", &T::teamIdIsCharacterContextTeamId).with({.display_name = "teamId is context teamId"}),
-        field(14, "enemyGroup", &T::enemyGroup).with({.display_name = "group", .tooltip = CommonLib::TooltipAttribute("So you can spawn the same enemy again", false)}),
-        field(15, "spawnerRef", &T::spawnerRef),
-        field(16, "disableAdditionalReinforcement", &T::disableAdditionalReinforcement).with({.tooltip = CommonLib::TooltipAttribute("Prevent additional reinforcement like rift or thief", false)}));
+        field(8, "spawners", &T::spawners),
+        field(15, "spawnerRef", &T::spawnerRef));
 };
 
 template <>
@@ -270,20 +270,20 @@ struct RecordTraits<TheGame::FunctionData::spawn_pickup> : RecordDefaults {
     static constexpr int32_t copy_index = 716;
     static constexpr const char* tag_display_name = "spawn pickup";
     static constexpr auto members = std::make_tuple(
-        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
-        field(2, "offset", &T::offset),
-        field(3, "speed", &T::speed),
-        field(4, "relativeToBody", &T::relativeToBody).with({.display_name = "relative to body", .tooltip = CommonLib::TooltipAttribute("Ignores spawners, needs loot defined.", false)}),
+        field(13, "pickupExplosionTimer", &T::pickupExplosionTimer),
         field(5, "loot", &T::loot),
-        field(6, "randomSpeed", &T::randomSpeed).with({.tooltip = CommonLib::TooltipAttribute("A speed between 0 and randomSpeed will be added to speed.", false)}),
+        field(4, "relativeToBody", &T::relativeToBody).with({.display_name = "relative to body", .tooltip = CommonLib::TooltipAttribute("Ignores spawners, needs loot defined.", false)}),
         field(7, "spawnOnceByPlayerCharacter", &T::spawnOnceByPlayerCharacter).with({.tooltip = CommonLib::TooltipAttribute("this also spawns items that are meant for each character played.", false)}),
         field(8, "defaultSpeeds", &T::defaultSpeeds).with({.display_name = "default speeds", .tooltip = CommonLib::TooltipAttribute("Uses spawnPickupSpeed and spawnPickupRandomSpeed\nin GameplayConfig.", false)}),
         field(9, "ignoreCollision", &T::ignoreCollision).with({.tooltip = CommonLib::TooltipAttribute("Prevent the pickup to be teleported inside a walkable or to be stoped when outside a walkable", false)}),
         field(10, "useContextSourceForAutoCollect", &T::useContextSourceForAutoCollect),
         field(11, "addDespawnTimer", &T::addDespawnTimer).with({.tooltip = CommonLib::TooltipAttribute("Useful to stop lag if spawning in loop.", false)}),
         field(12, "flipSpriteBasedOnBody", &T::flipSpriteBasedOnBody),
-        field(13, "pickupExplosionTimer", &T::pickupExplosionTimer),
         field(14, "inverseSpriteFlip", &T::inverseSpriteFlip),
+        field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
+        field(2, "offset", &T::offset),
+        field(3, "speed", &T::speed),
+        field(6, "randomSpeed", &T::randomSpeed).with({.tooltip = CommonLib::TooltipAttribute("A speed between 0 and randomSpeed will be added to speed.", false)}),
         field(15, "speedForSecondPlayer", &T::speedForSecondPlayer).with({.tooltip = CommonLib::TooltipAttribute("Second speed is used when applying 'spawnOnceByPlayerCharacter'", false)}),
         field(16, "randomSpeedForSecondPlayer", &T::randomSpeedForSecondPlayer).with({.tooltip = CommonLib::TooltipAttribute("A speed between 0 and randomSpeed will be added to speed.", false)}));
 };
@@ -296,13 +296,13 @@ struct RecordTraits<TheGame::FunctionData::spawn_destroyable> : RecordDefaults {
     static constexpr int32_t copy_index = 717;
     static constexpr const char* tag_display_name = "spawn destroyable";
     static constexpr auto members = std::make_tuple(
+        field(4, "skipExisting", &T::skipExisting).with({.tooltip = CommonLib::TooltipAttribute("Only for spawners.\nDo not spawn if a destroyable spawned by the same spawner still exists.\nUseful when called in loops.", false)}),
+        field(7, "setWillBlow", &T::setWillBlow),
         field(1, "spawnerRef", &T::spawnerRef).with({.display_name = "spawners"}),
         field(2, "height", &T::height).with({.tooltip = CommonLib::TooltipAttribute("Only for spawners.", false)}),
-        field(3, "speed", &T::speed),
-        field(4, "skipExisting", &T::skipExisting).with({.tooltip = CommonLib::TooltipAttribute("Only for spawners.\nDo not spawn if a destroyable spawned by the same spawner still exists.\nUseful when called in loops.", false)}),
         field(5, "destroyableData", &T::destroyableData).with({.tooltip = CommonLib::TooltipAttribute("Spawns relative to current body.", false)}),
         field(6, "offset", &T::offset).with({.tooltip = CommonLib::TooltipAttribute("Only when spawning relative to current body.", false)}),
-        field(7, "setWillBlow", &T::setWillBlow),
+        field(3, "speed", &T::speed),
         field(8, "overrideSpriteDataRef", &T::overrideSpriteDataRef));
 };
 
@@ -314,8 +314,8 @@ struct RecordTraits<TheGame::FunctionData::despawn_destroyable> : RecordDefaults
     static constexpr int32_t copy_index = 718;
     static constexpr const char* tag_display_name = "despawn destroyable";
     static constexpr auto members = std::make_tuple(
-        field(1, "destroyableRef", &T::destroyableRef),
-        field(2, "destroy", &T::destroy).with({.tooltip = CommonLib::TooltipAttribute("Destroy the destroyable rather than despawn", false)}));
+        field(2, "destroy", &T::destroy).with({.tooltip = CommonLib::TooltipAttribute("Destroy the destroyable rather than despawn", false)}),
+        field(1, "destroyableRef", &T::destroyableRef));
 };
 
 template <>
@@ -349,8 +349,8 @@ struct RecordTraits<TheGame::FunctionData::play_anim_on_decor_object> : RecordDe
     static constexpr auto members = std::make_tuple(
         field(1, "objectName", &T::objectName).with({.tooltip = CommonLib::TooltipAttribute("Will play the animation on every sprite with this name.", false)}),
         field(2, "animationName", &T::animationName).with({.tooltip = CommonLib::TooltipAttribute("If empty, stops the animation.", false)}),
-        field(3, "reset", &T::reset).with({.tooltip = CommonLib::TooltipAttribute("For scrollers and pigeons.", false)}),
-        field(4, "loop", &T::loop).with({.tooltip = CommonLib::TooltipAttribute("Only for animated sprites.", false)}));
+        field(4, "loop", &T::loop).with({.tooltip = CommonLib::TooltipAttribute("Only for animated sprites.", false)}),
+        field(3, "reset", &T::reset).with({.tooltip = CommonLib::TooltipAttribute("For scrollers and pigeons.", false)}));
 };
 
 template <>

@@ -10,11 +10,13 @@
 #include "core/asset_ref.h"
 #include "core/core_records.h"
 #include "core/fix.h"
+#include "core/fix_or_stat.h"
 #include "core/fix_vec.h"
 #include "core/ptr.h"
 #include "core/record_table.h"
 #include "core/rules.h"
 #include "core/str.h"
+#include "level/level_object_instances.h"
 #include "script/function_data.h"
 #include "script/function_enums.h"
 #include "sim/stat_buff.h"
@@ -31,6 +33,7 @@ public:
     bool applyStatToCreator = false;
     bool applyStatToRiderIfThereIsOne = true;
     CommonLib::Array<CommonLib::Ptr<BuffStatModifier>> statModifier{};
+    CommonLib::FixOrStat_s multipliedBy{};
 };
 
 class FunctionData::chr_stat_condition : public FunctionData {
@@ -112,6 +115,8 @@ public:
     CommonLib::String statName{};
     bool loseStat = false;
     bool spawnFromPickup = false;
+    CommonLib::FixOrStat_s statAmountMin{};
+    CommonLib::FixOrStat_s statAmountMax{};
     CommonLib::FixVec3 speedMinimum{};
     CommonLib::FixVec3 speedMaximum{};
     CommonLib::FixVec3 spawnOffset{};
@@ -153,6 +158,7 @@ public:
 
     PlayerCombatStreakType streakType{};
     bool trueOnMultiple = true;
+    CommonLib::FixOrStat_s streakValue{};
 };
 
 class FunctionData::chr_force_grabbed : public FunctionData {
@@ -189,6 +195,7 @@ public:
 class FunctionData::chr_apply_chronolock : public FunctionData {
 public:
     bool removeWithoutCooldown = false;
+    CommonLib::FixOrStat_s lockDuration{};
 };
 
 class FunctionData::chr_spawn_remnant : public FunctionData {
@@ -198,12 +205,16 @@ public:
     bool freezeUntilDetector = true;
     bool copySpeed = false;
     CommonLib::AssetRef_s<FeedbackData> remnantCharacterShader{};
+    CommonLib::FixOrStat_s autodestructTimer{};
+    CommonLib::FixOrStat_s maxRemnantOfType{};
+    CommonLib::FixOrStat_s additionalRandomRemnants{};
     CommonLib::FixVec2 randomSpawnRadius{};
 };
 
 class FunctionData::chr_telekinesis : public FunctionData {
 public:
     int32_t minimumAmountOfProjectiles = 0;
+    CommonLib::Ptr<ProjectileBehaviorHighjack> projectileBehaviorHighjack{};
     CommonLib::Ptr<FunctionData> pushTelekineticProjectilesFunction{};
     CommonLib::AssetRef_s<ProjectileData> genericProjectile{};
     CommonLib::FixVec2 pickupXZRadius{};
@@ -214,6 +225,8 @@ public:
 class FunctionData::chr_set_minimum_life : public FunctionData {
 public:
     CommonLib::String burstMove{};
+    CommonLib::FixOrStat_s minimumLife{};
+    CommonLib::FixOrStat_s minimumLifeRatio{};
 };
 
 }  // namespace StoneFinchGames::TheGame
@@ -231,7 +244,8 @@ struct RecordTraits<TheGame::FunctionData::chr_set_stat_value> : RecordDefaults 
         field(2, "useSourceStatValue", &T::useSourceStatValue).with({.tooltip = CommonLib::TooltipAttribute("Use the source stat for the statModifier value (for debuff action, ex : see Hit Electrify)", false)}),
         field(5, "applyStatToCreator", &T::applyStatToCreator).with({.tooltip = CommonLib::TooltipAttribute("creator defaults to self if it wasn't created by another entity.", false)}),
         field(6, "applyStatToRiderIfThereIsOne", &T::applyStatToRiderIfThereIsOne),
-        field(1, "statModifier", &T::statModifier));
+        field(1, "statModifier", &T::statModifier),
+        field(3, "multipliedBy", &T::multipliedBy).with({.tooltip = CommonLib::TooltipAttribute("Can leave empty to change nothing, or set to 1", false)}));
 };
 
 template <>
@@ -373,6 +387,8 @@ struct RecordTraits<TheGame::FunctionData::chr_drop_stat_to_pickup> : RecordDefa
         field(1, "statName", &T::statName).with({.tooltip = CommonLib::TooltipAttribute("Only 'Gold' and 'Mana' are acceptable values for now.", false)}),
         field(3, "loseStat", &T::loseStat).with({.tooltip = CommonLib::TooltipAttribute("Lowers the 'statName' value of the context body", false)}),
         field(11, "spawnFromPickup", &T::spawnFromPickup),
+        field(4, "statAmountMin", &T::statAmountMin).with({.display_name = "Min"}),
+        field(5, "statAmountMax", &T::statAmountMax).with({.display_name = "Max"}),
         field(6, "speedMinimum", &T::speedMinimum),
         field(7, "speedMaximum", &T::speedMaximum),
         field(8, "spawnOffset", &T::spawnOffset),
@@ -441,7 +457,8 @@ struct RecordTraits<TheGame::FunctionData::chr_check_streak> : RecordDefaults {
     static constexpr const char* tag_display_name = "check combo/kill streak";
     static constexpr auto members = std::make_tuple(
         field(1, "streakType", &T::streakType),
-        field(3, "trueOnMultiple", &T::trueOnMultiple).with({.tooltip = CommonLib::TooltipAttribute("If the player current streak Value is a multiple of the streak Value above, return true", false)}));
+        field(3, "trueOnMultiple", &T::trueOnMultiple).with({.tooltip = CommonLib::TooltipAttribute("If the player current streak Value is a multiple of the streak Value above, return true", false)}),
+        field(2, "streakValue", &T::streakValue));
 };
 
 template <>
@@ -519,7 +536,8 @@ struct RecordTraits<TheGame::FunctionData::chr_apply_chronolock> : RecordDefault
     static constexpr int32_t copy_index = 663;
     static constexpr const char* tag_display_name = "chr apply chrono lock";
     static constexpr auto members = std::make_tuple(
-        field(2, "removeWithoutCooldown", &T::removeWithoutCooldown));
+        field(2, "removeWithoutCooldown", &T::removeWithoutCooldown),
+        field(1, "lockDuration", &T::lockDuration));
 };
 
 template <>
@@ -535,6 +553,9 @@ struct RecordTraits<TheGame::FunctionData::chr_spawn_remnant> : RecordDefaults {
         field(7, "freezeUntilDetector", &T::freezeUntilDetector).with({.tooltip = CommonLib::TooltipAttribute("Freeze the remnant while he has no target in his move detector", false)}),
         field(5, "copySpeed", &T::copySpeed),
         field(1, "remnantCharacterShader", &T::remnantCharacterShader),
+        field(2, "autodestructTimer", &T::autodestructTimer).with({.tooltip = CommonLib::TooltipAttribute("-2 for it die after the move", false)}),
+        field(3, "maxRemnantOfType", &T::maxRemnantOfType).with({.tooltip = CommonLib::TooltipAttribute("Based on Feedback associated", false)}),
+        field(9, "additionalRandomRemnants", &T::additionalRandomRemnants),
         field(10, "randomSpawnRadius", &T::randomSpawnRadius));
 };
 
@@ -547,6 +568,7 @@ struct RecordTraits<TheGame::FunctionData::chr_telekinesis> : RecordDefaults {
     static constexpr const char* tag_display_name = "chr telekinesis";
     static constexpr auto members = std::make_tuple(
         field(2, "minimumAmountOfProjectiles", &T::minimumAmountOfProjectiles).with({.tooltip = CommonLib::TooltipAttribute("Spawns generic Projectiels if not enough pickups are found", false)}),
+        field(6, "projectileBehaviorHighjack", &T::projectileBehaviorHighjack).with({.tooltip = CommonLib::TooltipAttribute("Only apply if timer is > 0", false)}),
         field(7, "pushTelekineticProjectilesFunction", &T::pushTelekineticProjectilesFunction).with({.tooltip = CommonLib::TooltipAttribute("Will find all chr current projectiles to reapply behaviorHighjack and this function.", false)}),
         field(1, "genericProjectile", &T::genericProjectile).with({.tooltip = CommonLib::TooltipAttribute("What spawns if nothing else is available.", false)}),
         field(3, "pickupXZRadius", &T::pickupXZRadius),
@@ -562,7 +584,9 @@ struct RecordTraits<TheGame::FunctionData::chr_set_minimum_life> : RecordDefault
     static constexpr int32_t copy_index = 666;
     static constexpr const char* tag_display_name = "chr set minimum life";
     static constexpr auto members = std::make_tuple(
-        field(3, "burstMove", &T::burstMove).with({.tooltip = CommonLib::TooltipAttribute("If move has a value, the character will use that move when minimumLife is reached, it will be considered a burst, leave empty to reset", false)}));
+        field(3, "burstMove", &T::burstMove).with({.tooltip = CommonLib::TooltipAttribute("If move has a value, the character will use that move when minimumLife is reached, it will be considered a burst, leave empty to reset", false)}),
+        field(1, "minimumLife", &T::minimumLife),
+        field(2, "minimumLifeRatio", &T::minimumLifeRatio).with({.tooltip = CommonLib::TooltipAttribute("Between 0 and 1, if 0 will use minimumLife instead", false)}));
 };
 
 }  // namespace StoneFinchGames::CommonLib
