@@ -12,6 +12,7 @@
 #include "core/exceptions.h"
 #include "function_test_util.h"
 #include "script/all_functions.h"
+#include "script/code_buffs.h"
 
 namespace StoneFinchGames::TheGame {
 namespace {
@@ -201,6 +202,48 @@ TEST(FunctionCopy, EveryClassPassesThePropertyTest) {
     load_registries();
     int32_t seed = 10;
     [&]<class... T>(std::tuple<T...>*) { (check_class<T>(seed += 17), ...); }(static_cast<MyFunctions*>(nullptr));
+}
+
+template <class T>
+void check_empty_message() {
+    SCOPED_TRACE(CommonLib::RecordTraits<T>::full_name);
+    int32_t tag = 0;
+    inner_message(fn_bytes(T()), &tag);
+    Ptr<FunctionData> read = read_empty(tag);
+    ASSERT_EQ(typeid(*read), typeid(T));
+    EXPECT_EQ(read->_globalId, -1);
+    auto made = make<T>();
+    EXPECT_TRUE(generated::deep_equals<FunctionData>(read, made));
+    EXPECT_EQ(fn_bytes(*read), fn_bytes(*made));
+}
+
+TEST(FunctionRecords, EveryClassReadsAnEmptyMessageAsItsConstructedRecord) {
+    load_registries();
+    [&]<class... T>(std::tuple<T...>*) { (check_empty_message<T>(), ...); }(static_cast<MyFunctions*>(nullptr));
+}
+
+TEST(FunctionCopy, TheLandingResetBuffIsCopiedAndComparedByItsTwoFlags) {
+    load_registries();
+    auto src = make<code_buffs::ResetIgnoresOnLand>();
+    src->collisions = true;
+    auto dst = make<code_buffs::ResetIgnoresOnLand>();
+    dst->controller = true;
+    Ptr<CodeBuff> out = generated::deep_copy<CodeBuff>(src, dst);
+    EXPECT_EQ(out.get(), dst.get());
+    EXPECT_TRUE(dst->collisions);
+    EXPECT_FALSE(dst->controller);
+    EXPECT_TRUE(generated::deep_equals<CodeBuff>(src, dst));
+    auto fresh = std::dynamic_pointer_cast<code_buffs::ResetIgnoresOnLand>(generated::deep_copy<CodeBuff>(src, nullptr));
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh.get(), src.get());
+    EXPECT_TRUE(fresh->collisions);
+    dst->controller = true;
+    EXPECT_FALSE(generated::deep_equals<CodeBuff>(src, dst));
+    EXPECT_FALSE(generated::deep_equals<CodeBuff>(src, nullptr));
+    EXPECT_TRUE(generated::deep_equals<CodeBuff>(nullptr, nullptr));
+    testing::expect_copy_property<CodeBuff>(src, dst, [](CodeBuff& b) {
+        static_cast<code_buffs::ResetIgnoresOnLand&>(b).controller ^= true;
+    });
 }
 
 TEST(FunctionCopy, AReusedDestinationKeepsItsIdAndAnElementOfAnotherClassIsReplaced) {

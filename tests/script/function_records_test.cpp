@@ -267,6 +267,171 @@ TEST(FunctionMembers, EmptyMessagesGiveTheConstructorsDefaults) {
     EXPECT_TRUE(dt->interruptMoveIfAnyCollision);
 }
 
+// Every default of the flow, effect and character-action functions that is not zero, false, null or empty,
+// as the bytes that a function read from an empty message writes for that field.
+struct DefaultCase {
+    int32_t tag;
+    int32_t field;
+    const char* member;
+    Bytes bytes;
+};
+
+const DefaultCase kDefaults[] = {
+    {120, 5, "body_add_buff.applyBuffToCreator", {0x28, 0x01}},
+    {281, 1, "save_confirmed_state_to_savegame.respawnAtHubCenter", {0x08, 0x01}},
+    {297, 1, "show_fidelity_card.level", {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {402, 2, "playfab_event.playFabEvent", {0x10, 0x01}},
+    {402, 3, "playfab_event.forBothPlayer", {0x18, 0x01}},
+    {28, 11, "chr_spawn_projectile.canSpawnOutsideOfWalkable", {0x58, 0x01}},
+    {28, 14, "chr_spawn_projectile.takeBodyDirection", {0x70, 0x01}},
+    {28, 16, "chr_spawn_projectile.animationName", {0x82, 0x01, 0x00}},
+    {28, 23, "chr_spawn_projectile.projectileLimit", {0xB8, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {28, 45, "chr_spawn_projectile.statQuantityMultiplyAddsOne", {0xE8, 0x02, 0x01}},
+    {145, 1, "chr_move_to_destination.time", {0x08, 0x3C}},
+    {145, 5, "chr_move_to_destination.destinationCantBeBehind", {0x28, 0x01}},
+    {213, 2, "chr_move_homing.angleHoming", {0x12, 0x04, 0x08, 0x80, 0x80, 0x28}},
+    {5, 5, "chr_throw_grabbed_character.throwHitUngrab", {0x28, 0x01}},
+    {24, 2, "chr_throw_weapon.gravityMultiplier", {0x12, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {24, 8, "chr_throw_weapon.minimumSpeedZWhenTrack", {0x42, 0x0B, 0x08, 0x80, 0x80, 0xE4, 0xE0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {27, 1, "chr_freeze_everything_else.freeze", {0x08, 0x01}},
+    {27, 2, "chr_freeze_everything_else.zoomCoef", {0x12, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {27, 4, "chr_freeze_everything_else.cameraSpeed", {0x22, 0x05, 0x08, 0x80, 0x80, 0x8C, 0x03}},
+    {403, 1, "chr_dash_iframe.dashIFrame", {0x08, 0x18}},
+    {403, 2, "chr_dash_iframe.reduceWindowOnSpam", {0x10, 0x08}},
+    {403, 3, "chr_dash_iframe.spamWindow", {0x18, 0x1E}},
+    {46, 1, "displacement_toward_target.maxSpeedZ", {0x0A, 0x03, 0x08, 0xBD, 0x14}},
+    {46, 2, "displacement_toward_target.interruptMoveIfAnyCollision", {0x10, 0x01}},
+    {143, 1, "chr_no_stagger.time", {0x08, 0x3C}},
+    {52, 1, "chr_force_gravity_coef.coef", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {61, 2, "chr_spawn_weapon.weaponUses", {0x10, 0x01}},
+    {65, 1, "chr_set_parry.value", {0x08, 0x01}},
+    {67, 7, "chr_spawn_npc.startState", {0x38, 0x08}},
+    {67, 12, "chr_spawn_npc.registerNpcAsPlayerCompanion", {0x60, 0x01}},
+    {67, 18, "chr_spawn_npc.disableElite", {0x90, 0x01, 0x01}},
+    {68, 4, "chr_spawn_damage_area.immuneToOwnDamageArea", {0x20, 0x01}},
+    {68, 7, "chr_spawn_damage_area.transferStat", {0x38, 0x01}},
+    {69, 1, "chr_control_weapons.speed", {0x0A, 0x03, 0x08, 0xB3, 0x66}},
+    {69, 2, "chr_control_weapons.acceleration", {0x12, 0x03, 0x08, 0x83, 0x01}},
+    {70, 1, "chr_jump_to_target.speedY", {0x0A, 0x03, 0x08, 0xB3, 0x66}},
+    {70, 2, "chr_jump_to_target.maxHorizontalSpeed", {0x12, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {76, 2, "chr_check_phase.comparison", {0x10, 0x03}},
+    {78, 1, "chr_set_friction_coef.frictionCoef", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {79, 1, "chr_set_stamina_regen.regenSpeedMultiplier", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {85, 1, "chr_jump_to_safe_place.speedY", {0x0A, 0x03, 0x08, 0xB3, 0x66}},
+    {85, 2, "chr_jump_to_safe_place.maxHorizontalSpeed", {0x12, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {90, 1, "chr_set_character_on_ground.duration", {0x08, 0x3C}},
+    {93, 1, "chr_enable_air_grab.value", {0x08, 0x01}},
+    {101, 1, "chr_heal.healingAmount", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {108, 1, "body_force_hit.useSource", {0x08, 0x01}},
+    {115, 3, "chr_set_auto_destruct_timer.value", {0x18, 0x01}},
+    {179, 1, "check_has_rider_mount.checkHasRider", {0x08, 0x01}},
+    {179, 2, "check_has_rider_mount.checkHasMount", {0x10, 0x01}},
+    {180, 1, "force_dismount.jumpOff", {0x08, 0x01}},
+    {187, 1, "mount_inactive.unmountable", {0x08, 0x01}},
+    {142, 2, "check_inventory_item.minimumQuantity", {0x10, 0x01}},
+    {181, 1, "register_companion.forcedPlayerId", {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {182, 1, "remove_companion.returnToTeamId", {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {184, 3, "check_companion_count.positiveOnCount", {0x18, 0x01}},
+    {178, 2, "remove_inventory_item.stacksRemoved", {0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0x07}},
+    {151, 1, "chr_can_control_direction.time", {0x08, 0x1E}},
+    {152, 1, "chr_set_dodge_hurtbox.timer", {0x08, 0x14}},
+    {153, 6, "chr_set_stat_value.applyStatToRiderIfThereIsOne", {0x30, 0x01}},
+    {156, 3, "chr_stat_condition.value", {0x1A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {156, 7, "chr_stat_condition.lowerStatCooldown", {0x38, 0x08}},
+    {158, 3, "chr_move_auto_track.timeTrack", {0x1A, 0x04, 0x08, 0x80, 0x80, 0x50}},
+    {159, 1, "chr_collect_pickup.pickupRadius", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {164, 1, "chr_set_punish.timer", {0x08, 0x8F, 0x4E}},
+    {183, 1, "chr_set_ai_active.active", {0x08, 0x01}},
+    {253, 1, "chr_check_ai_active.isActive", {0x08, 0x01}},
+    {176, 10, "chr_drop_stat_to_pickup.notcollectableTimer", {0x50, 0x14}},
+    {163, 2, "chr_hit_break.checkAlive", {0x10, 0x01}},
+    {299, 1, "chr_check_body_can_drop_loot.alwaysPositiveInGym", {0x08, 0x01}},
+    {216, 3, "chr_check_streak.trueOnMultiple", {0x18, 0x01}},
+    {249, 4, "chr_spawn_remnant.freezeDelay", {0x20, 0x0A}},
+    {249, 7, "chr_spawn_remnant.freezeUntilDetector", {0x38, 0x01}},
+    {285, 4, "chr_select_follower.specificFollower", {0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {294, 3, "chr_mimic_creator.duration", {0x18, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}},
+    {399, 1, "chr_check_is_back_to_wall.offsetFromTheWall", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {196, 4, "chr_delay_spawn.delaySpawnOnTarget", {0x20, 0x01}},
+    {197, 1, "chr_lightning.range", {0x0A, 0x04, 0x08, 0x80, 0x80, 0x10}},
+    {197, 5, "chr_lightning.lightningTargetAlly", {0x28, 0x01}},
+    {197, 7, "chr_lightning.lightningIntervalMax", {0x38, 0x0A}},
+    {251, 3, "chr_projectile_anchor.removeOnControlLost", {0x18, 0x01}},
+    {393, 5, "chr_stat_distance_function.activateImmediatly", {0x28, 0x01}},
+    {393, 7, "chr_stat_distance_function.additionalDistanceMultiplier", {0x3A, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {232, 3, "chr_airForce.projectileAnimName", {0x1A, 0x07, 0x54, 0x6F, 0x72, 0x6E, 0x61, 0x64, 0x6F}},
+    {235, 4, "chr_sonic_boom.sonicBoomSpeed", {0x22, 0x04, 0x08, 0x80, 0x80, 0x04}},
+    {252, 2, "chr_tether.loop", {0x10, 0x01}},
+    {252, 5, "chr_tether.targetMustBeInControl", {0x28, 0x01}},
+    {271, 1, "chr_disable_rituals.disableTime", {0x08, 0x3C}},
+};
+
+TEST(FunctionMembers, EveryNonZeroDefaultIsWritten) {
+    for (const auto& c : kDefaults) {
+        SCOPED_TRACE(c.member);
+        Ptr<FunctionData> f = read_empty(c.tag);
+        EXPECT_EQ(field_bytes(*f, c.field), c.bytes);
+    }
+    // By value: stat-or-number and vector defaults.
+    auto r = std::dynamic_pointer_cast<FunctionData::random>(read_empty(154));
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->statPercent.isStat);
+    EXPECT_EQ(r->statPercent.value.raw, 50 * 65536);
+    EXPECT_TRUE(r->statPercent.statValue.value.IsNull());
+    auto a = std::dynamic_pointer_cast<FunctionData::chr_set_auto_destruct_timer>(read_empty(115));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->butNeverAbove.value.raw, -65536);
+    EXPECT_EQ(a->additionalTimerValue.value.raw, 0);
+    EXPECT_EQ(a->combination, CommonLib::CombinationEnum::replace);
+    auto m = std::dynamic_pointer_cast<FunctionData::chr_move_to_destination>(read_empty(145));
+    ASSERT_TRUE(m);
+    const CommonLib::FixVec3 minus_one(Fix::from_raw(-65536), Fix::from_raw(-65536), Fix::from_raw(-65536));
+    EXPECT_EQ(m->minSpeed, minus_one);
+    EXPECT_EQ(m->maxSpeed, minus_one);
+    auto fr = std::dynamic_pointer_cast<FunctionData::chr_freeze_everything_else>(read_empty(27));
+    ASSERT_TRUE(fr);
+    EXPECT_EQ(fr->cameraOffset, CommonLib::FixVec2(Fix::from_raw(0), Fix::from_raw(3 * 65536)));
+    auto sp = std::dynamic_pointer_cast<FunctionData::chr_jump_to_safe_place>(read_empty(85));
+    ASSERT_TRUE(sp);
+    EXPECT_EQ(sp->distance, CommonLib::FixVec2(Fix::from_raw(-3 * 65536), Fix::from_raw(2 * 65536)));
+    auto drop = std::dynamic_pointer_cast<FunctionData::chr_drop_stat_to_pickup>(read_empty(176));
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->randomSpawnOffset, CommonLib::FixVec3(Fix::from_raw(65536), Fix::from_raw(0), Fix::from_raw(0)));
+    auto heal = std::dynamic_pointer_cast<FunctionData::chr_heal>(read_empty(101));
+    ASSERT_TRUE(heal);
+    EXPECT_EQ(heal->overrideUiEventType, UiEventTypeEnum::scripting);
+    EXPECT_EQ(heal->flatHealingAmount.value.raw, 0);
+}
+
+TEST(FunctionMembers, StatOrNumberAndHijackMembersRoundTrip) {
+    // for_function {1: loopTime {1: isStat true, 3: {1: "Combo"}}, 2: intervalTime {2: {1: 3}}}
+    auto f = make<FunctionData::for_function>();
+    f->loopTime.isStat = true;
+    f->loopTime.statValue = CommonLib::DataEnum_s(String("Combo"));
+    f->intervalTime.value = Fix::from_raw(3);
+    auto back = std::dynamic_pointer_cast<FunctionData::for_function>(read_fn(fn_bytes(*f)));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->loopTime.isStat);
+    EXPECT_EQ(back->loopTime.statValue.value, String("Combo"));
+    EXPECT_EQ(back->intervalTime.value.raw, 3);
+    EXPECT_EQ(Bytes(field_bytes(*f, 2)), nested(2, cat({varint_field(1, 0), nested(2, varint_field(1, 3)), nested(3, {})})));
+
+    // The projectile hijack is written only when set; a message without its field 3 gives (1, 1, 1).
+    auto p = make<FunctionData::chr_spawn_projectile>();
+    EXPECT_TRUE(field_bytes(*p, 41).empty());
+    auto hijacked = std::dynamic_pointer_cast<FunctionData::chr_spawn_projectile>(
+        read_fn(nested(28, nested(41, varint_field(1, 12)))));
+    ASSERT_TRUE(hijacked && hijacked->projectileBehaviorHighjack);
+    EXPECT_EQ(hijacked->projectileBehaviorHighjack->timerToActivation, 12);
+    EXPECT_EQ(hijacked->projectileBehaviorHighjack->acceleration,
+              CommonLib::FixVec3(Fix::from_raw(65536), Fix::from_raw(65536), Fix::from_raw(65536)));
+    EXPECT_FALSE(field_bytes(*hijacked, 41).empty());
+    auto t = std::dynamic_pointer_cast<FunctionData::chr_telekinesis>(read_fn(nested(254, nested(6, {}))));
+    ASSERT_TRUE(t && t->projectileBehaviorHighjack);
+    EXPECT_EQ(t->projectileBehaviorHighjack->acceleration.x.raw, 65536);
+    EXPECT_TRUE(generated::deep_equals<FunctionData>(t, read_fn(fn_bytes(*t))));
+}
+
 TEST(FunctionMembers, AForcedHitAlwaysHoldsAHit) {
     auto h = std::dynamic_pointer_cast<FunctionData::body_force_hit>(read_fn(Bytes{0xE2, 0x06, 0x00}));
     ASSERT_TRUE(h);
