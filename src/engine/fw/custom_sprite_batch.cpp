@@ -72,8 +72,10 @@ CustomSpriteBatchVertexFormat4_s& CustomSpriteBatch::next_record() {
     if (numSprites_ >= int32_t(vertexInfo_.size())) {
         if (int32_t(vertexInfo_.size()) < MAX_ARRAYSIZE)
             vertexInfo_.resize(size_t(std::min<int64_t>(int64_t(vertexInfo_.size()) * 2, MAX_ARRAYSIZE)));
-        else
+        else {
+            if (beforeForcedFlush_) beforeForcedFlush_();
             FlushBatch();
+        }
     }
     return vertexInfo_[size_t(numSprites_)];
 }

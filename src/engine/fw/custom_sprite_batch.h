@@ -4,6 +4,7 @@
 // texture and holds no render state: the render-state layer (xna_render.h) flushes it before anything
 // changes.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/fw/graphics_device.h"
@@ -82,6 +83,9 @@ public:
                     Vector2 e2, Vector2 e3);
     void FlushBatch();
     int32_t UpdateVertexBuffer(int32_t first, int32_t count);
+    // Runs before the batch is drawn because the record array is full (the render layer applies its
+    // pending shader pass there, as before any flush of its own).
+    void set_before_forced_flush(std::function<void()> hook) { beforeForcedFlush_ = std::move(hook); }
 
     int32_t numSprites() const { return numSprites_; }
     int32_t bufferOffset() const { return bufferOffset_; }
@@ -102,6 +106,7 @@ private:
     int32_t numSprites_ = 0;
     int32_t bufferOffset_ = 0;
     bool supportsNoOverwrite_ = false;
+    std::function<void()> beforeForcedFlush_;
 };
 
 }  // namespace StoneFinchGames::CommonLib

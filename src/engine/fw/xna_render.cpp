@@ -84,6 +84,8 @@ void attach_device(const Ptr<GraphicsDevice>& d) {
     s.currentWindowViewport = d->get_Viewport();
     s.currentRenderRect = render_rect_for_size(s.currentWindowViewport.Width, s.currentWindowViewport.Height);
     s.spriteBatch = std::make_unique<CustomSpriteBatch>(*d);
+    // A batch drawn because the sprite store is full uses the current shader pass like any other.
+    s.spriteBatch->set_before_forced_flush([] { prep_render(); });
     for (int32_t i = 1; i < textureSlotCount; ++i) d->set_SamplerState(i, SamplerState::LinearClamp());
     d->set_BlendFactor(Color::White());
 }

@@ -88,6 +88,26 @@ TEST_F(RenderState, ShaderPassIsAppliedLazilyOncePerBatch) {
     EXPECT_EQ(e->CurrentTechnique(), 2);
 }
 
+// The sprite store's cap draws the batch in the middle of a run of sprites; that draw uses the current
+// shader pass too.
+TEST_F(RenderState, BatchDrawnAtTheSpriteCapAppliesTheShaderPassFirst) {
+    auto t = texture();
+    auto e = sprite_effect();
+    xna::set_shader(e, 1);
+    for (int32_t i = 0; i < CustomSpriteBatch::MAX_ARRAYSIZE; ++i) xna::sprite_batch_draw(t, Rectangle(0, 0, 8, 8));
+    EXPECT_EQ(driver->count("DrawIndexedPrimitives"), 0u) << "the store grows up to its cap";
+    xna::sprite_batch_draw(t, Rectangle(0, 0, 8, 8));
+    ASSERT_GT(driver->count("DrawIndexedPrimitives"), 0u) << "the cap draws the batch";
+    ASSERT_EQ(driver->count("ApplyEffect"), 1u);
+    EXPECT_LT(index_of("ApplyEffect"), index_of("DrawIndexedPrimitives"));
+    EXPECT_EQ(driver->calls_named("ApplyEffect")[0].args[1], 1);
+    EXPECT_EQ(xna::spriteBatch().numSprites(), 1);
+    // The rest of the batch is drawn later with the same pass, applied once.
+    xna::sprite_batch_end();
+    EXPECT_EQ(driver->count("ApplyEffect"), 1u);
+    EXPECT_EQ(xna::spriteBatch().numSprites(), 0);
+}
+
 TEST_F(RenderState, RenderRectangleIsTheCentred16by9Area) {
     struct Case {
         int32_t w, h;
