@@ -225,6 +225,9 @@ void RecordingDriver::ReadPixels(const Rectangle& rect, uint8_t* rgba) {
 
 void RecordingDriver::Present() {
     record("Present", {}, "Present");
+    if (!lastFrameOnly_ || !keepCalls_) return;
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(frameStart_));
+    frameStart_ = calls_.size();
 }
 
 }  // namespace StoneFinchGames::PlatformStrict

@@ -23,7 +23,14 @@ public:
     explicit RecordingDriver(int32_t width = 1280, int32_t height = 720, bool supportsNoOverwrite = true);
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
-    void clear_calls() { calls_.clear(); }
+    void clear_calls() {
+        calls_.clear();
+        frameStart_ = 0;
+    }
+    // When set, each Present drops the calls of the frames before the one it ends: the log holds the last
+    // presented frame and the frame in progress. The host sets it when the game runs on this driver, so
+    // that a long run keeps a bounded log.
+    void set_keep_last_frame_only(bool on) { lastFrameOnly_ = on; }
     // Calls with this name, in order.
     std::vector<RecordedCall> calls_named(const std::string& name) const;
     size_t count(const std::string& name) const;
@@ -76,6 +83,8 @@ private:
     void record(std::string name, std::vector<int64_t> args, std::string text, const void* object = nullptr);
     std::vector<RecordedCall> calls_;
     bool keepCalls_ = true;
+    bool lastFrameOnly_ = false;
+    size_t frameStart_ = 0;  // index in calls_ of the first call after the last Present
     int64_t totalCalls_ = 0;
     int32_t width_, height_;
     bool noOverwrite_;

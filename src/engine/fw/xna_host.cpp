@@ -118,7 +118,9 @@ void create_game(bool fullScreen, bool vSync) {
         h.window = std::make_unique<GameWindow>(o);
         h.driver = std::make_shared<GLDriver>(h.window->window());
     } else if (name == "Recording") {
-        h.driver = std::make_shared<RecordingDriver>();
+        auto recording = std::make_shared<RecordingDriver>();
+        recording->set_keep_last_frame_only(true);  // a headless run presents frames without end
+        h.driver = recording;
     } else {
         throw InvalidOperationException(String("The graphics driver \"" + name + "\" is not available here"));
     }

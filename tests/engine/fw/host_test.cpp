@@ -63,6 +63,32 @@ TEST_F(Host, RecordingDriverRunsFramesWithoutAWindow) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The recording driver under the host keeps the calls of the last presented frame and of the frame in
+// progress, so a long headless run keeps a bounded log.
+TEST_F(Host, RecordingDriverKeepsItsCallLogPerFrame) {
+    SDL_SetHint("FNA3D_FORCE_DRIVER", "Recording");
+    int frame = 0;
+    xna::initialize([&] { ++frame; },
+                    [&](float) {
+                        for (int i = 0; i <= frame; ++i) xna::Device()->Clear(Color(uint8_t(frame), 0, 0, 255));
+                    },
+                    nullptr, false, true, GraphicApiEnum::Default);
+    auto* driver = dynamic_cast<RecordingDriver*>(&xna::Device()->driver());
+    ASSERT_NE(driver, nullptr);
+    for (int i = 0; i < 50; ++i) xna::RunOneFrame();
+    // Frame 50: its 51 clears and its present.
+    EXPECT_EQ(driver->count("Clear"), 51u);
+    EXPECT_EQ(driver->count("Present"), 1u);
+    EXPECT_EQ(driver->calls().back().name, "Present");
+    EXPECT_GE(driver->total_calls(), 50 * 51 / 2) << "every call is still counted";
+    // A call made between frames stays until the next present ends its frame.
+    xna::Device()->Clear(Color(1, 2, 3, 255));
+    EXPECT_EQ(driver->count("Clear"), 52u);
+    xna::RunOneFrame();
+    EXPECT_EQ(driver->count("Clear"), 53u) << "the call between frames belongs to frame 51";
+    EXPECT_EQ(driver->count("Present"), 1u);
+}
+
 TEST_F(Host, ForcedDriverThatFailsFallsBackToDefaultAndSavesIt) {
     std::vector<GraphicApiEnum> saved;
     xna::set_host_settings({nullptr, [&](GraphicApiEnum api) { saved.push_back(api); }, nullptr});
