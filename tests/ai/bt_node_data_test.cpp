@@ -18,6 +18,7 @@
 #include "core/exceptions.h"
 #include "model/record_model.h"
 #include "model/record_test_util.h"
+#include "script/functions_flow.h"
 
 namespace StoneFinchGames::TheGame {
 namespace {
@@ -447,6 +448,57 @@ TEST_F(BtNodeDataRecords, EveryKindHasTheCopyProperty) {
     pickup->acceptablePickupTagsArray = array_of<DataEnum_s>({DataEnum_s(String("t"))});
     testing::expect_copy_property<BtNodeData>(pickup, node<BtGetPickup>(), [](BtNodeData& n) {
         static_cast<BtGetPickup&>(n).specificPickupsList[0] = AssetRef_s<PickupData>(String("p/y"));
+    });
+}
+
+
+TEST_F(BtNodeDataRecords, AFunctionDecoratorCarriesItsScriptFunctionByKind) {
+    // not(boolean true) under the decorator: the function travels as its own dispatched sub-message.
+    auto inner = CommonLib::make<FunctionData::boolean>();
+    inner->value = true;
+    auto negation = CommonLib::make<FunctionData::not_>();
+    negation->function = inner;
+    auto deco = node<BtFunctionDecorator>("fd");
+    deco->function = negation;
+    deco->checkContinuously = true;
+    deco->set_ChildArray(children({node<BtWait>("w")}));
+
+    const Bytes bytes = to_bytes<BtNodeData>(deco);
+    const Node back = from_bytes<BtNodeData>(bytes);
+    ASSERT_TRUE(back);
+    auto typed = std::dynamic_pointer_cast<BtFunctionDecorator>(back);
+    ASSERT_TRUE(typed);
+    auto back_not = std::dynamic_pointer_cast<FunctionData::not_>(typed->function);
+    ASSERT_TRUE(back_not);
+    auto back_bool = std::dynamic_pointer_cast<FunctionData::boolean>(back_not->function);
+    ASSERT_TRUE(back_bool);
+    EXPECT_TRUE(back_bool->value);
+    EXPECT_TRUE(equal(back, deco));
+    EXPECT_EQ(to_bytes<BtNodeData>(back), bytes);
+
+    // A null function writes nothing and reads back null.
+    auto bare = node<BtFunctionDecorator>("fd");
+    auto bare_back = std::dynamic_pointer_cast<BtFunctionDecorator>(round_trip(bare));
+    ASSERT_TRUE(bare_back);
+    EXPECT_FALSE(bare_back->function);
+
+    // The copy holds new function objects; functions of another kind or value make the nodes unequal.
+    const Node copy = generated::deep_copy<BtNodeData>(deco, nullptr);
+    auto copied = std::static_pointer_cast<BtFunctionDecorator>(copy);
+    ASSERT_TRUE(copied->function);
+    EXPECT_NE(copied->function.get(), deco->function.get());
+    EXPECT_TRUE(equal(copy, deco));
+    std::static_pointer_cast<FunctionData::boolean>(
+        std::static_pointer_cast<FunctionData::not_>(copied->function)->function)->value = false;
+    EXPECT_FALSE(equal(copy, deco));
+    EXPECT_TRUE(back_bool->value);
+    copied->function = inner;
+    EXPECT_FALSE(equal(copy, deco));
+    copied->function = nullptr;
+    EXPECT_FALSE(equal(copy, deco));
+
+    testing::expect_copy_property<BtNodeData>(deco, bare, [](BtNodeData& n) {
+        static_cast<BtFunctionDecorator&>(n).checkContinuously = false;
     });
 }
 
