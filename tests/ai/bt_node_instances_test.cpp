@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ai/ai_character_controller.h"
 #include "ai/bt_node_instances.h"
 #include "copy/copy_property.h"
 #include "copy/deep_copy.h"
@@ -276,6 +277,42 @@ TEST_F(BtNodeInstances, CopyReplacesChildrenWhereTheShapeDiffers) {
     EXPECT_EQ(dst2->ChildArray[0].get(), kept.get());
     EXPECT_NE(dst2->ChildArray[1].get(), swapped.get());
     EXPECT_TRUE(std::dynamic_pointer_cast<BtGrabInstance>(dst2->ChildArray[1]));
+}
+
+TEST_F(BtNodeInstances, AiControllerCopiesItsTreesWithTheirShape) {
+    auto source = CommonLib::make<AiCharacterController>();
+    source->btRootMain = make_tree(5);
+    source->btRootAvoidGrab = make_tree(6);
+    source->_setAvoidGrab = true;
+
+    // Into nothing: trees of the source's shape, of new nodes; the flag outside the record starts false.
+    auto fresh = std::dynamic_pointer_cast<AiCharacterController>(
+        generated::deep_copy<CharacterController>(source, nullptr));
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->_setAvoidGrab);
+    EXPECT_FALSE(fresh->btRootStart);
+    std::vector<const BtNodeInstance*> in_source, in_fresh;
+    collect_nodes(source->btRootMain, in_source);
+    collect_nodes(fresh->btRootMain, in_fresh);
+    ASSERT_EQ(in_fresh.size(), in_source.size());
+    for (size_t i = 0; i < in_fresh.size(); ++i) {
+        EXPECT_NE(in_fresh[i], in_source[i]);
+        EXPECT_EQ(typeid(*in_fresh[i]), typeid(*in_source[i]));
+    }
+    EXPECT_TRUE(generated::deep_equals<CharacterController>(source, fresh));
+
+    // Into a controller whose trees have the same shape: every node is kept.
+    auto dest = CommonLib::make<AiCharacterController>();
+    dest->btRootMain = make_tree(1);
+    dest->btRootAvoidGrab = make_tree(2);
+    std::vector<const BtNodeInstance*> before, after;
+    collect_nodes(dest->btRootMain, before);
+    collect_nodes(dest->btRootAvoidGrab, before);
+    generated::deep_copy<CharacterController>(source, dest);
+    collect_nodes(dest->btRootMain, after);
+    collect_nodes(dest->btRootAvoidGrab, after);
+    EXPECT_EQ(before, after);
+    EXPECT_TRUE(generated::deep_equals<CharacterController>(source, dest));
 }
 
 TEST_F(BtNodeInstances, EqualityWalksBothTreesAndComparesRuntimeTypes) {
