@@ -33,6 +33,11 @@ struct PickupRarity_s {
 class PickupStatDescriptionData {
 public:
     virtual ~PickupStatDescriptionData() = default;
+    // A label for editors and lists: "| m", then " + s" per additional stat and " x s" per multiplier stat
+    // (blank names left out), then " - v" for a positive subtraction or " + v" for a negative one.
+    // Outside the record; setting it does nothing.
+    CommonLib::String get_Name() const;
+    void set_Name(const CommonLib::String&) {}
     CommonLib::Fix descriptionStatMultiplier = CommonLib::Fix::from_int(1);  // raw 65536
     CommonLib::Array<CommonLib::DataEnum_s> statAdditionalArray;
     CommonLib::Array<CommonLib::DataEnum_s> statMultiplierArray;

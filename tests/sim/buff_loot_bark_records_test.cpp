@@ -351,6 +351,52 @@ TEST_F(ProgressionRecords, PickupRarityValuesMergeIntoWhatTheyHold) {
     EXPECT_EQ(read.upgradeDescription, String("up"));
 }
 
+TEST_F(ProgressionRecords, AStatDescriptionIsNamedByItsFormula) {
+    PickupStatDescriptionData d;
+    EXPECT_EQ(d.get_Name(), String("| " + Fix::from_int(1).ToString().str()));
+    d.descriptionStatMultiplier = Fix::from_int(2);
+    d.statAdditionalArray = Array<DataEnum_s>{DataEnum_s(String("life")), DataEnum_s(String(" ")), DataEnum_s()};
+    d.statMultiplierArray = Array<DataEnum_s>{DataEnum_s(String("speed"))};
+    d.descriptionStatSubstraction = Fix::from_int(3);
+    const std::string two = Fix::from_int(2).ToString().str();
+    const std::string three = Fix::from_int(3).ToString().str();
+    EXPECT_EQ(d.get_Name(), String("| " + two + " + life x speed - " + three));
+    // A negative subtraction is shown added, by its magnitude.
+    d.descriptionStatSubstraction = Fix::from_int(-3);
+    EXPECT_EQ(d.get_Name(), String("| " + two + " + life x speed + " + three));
+    // Setting the name does nothing; it is no member of the record.
+    d.set_Name(String("other"));
+    EXPECT_EQ(d.get_Name(), String("| " + two + " + life x speed + " + three));
+}
+
+TEST_F(ProgressionRecords, LootItemsAreReusedOnlyWhenTheKindMatches) {
+    auto source = CommonLib::make<LootItemMultiple>();
+    source->itemArray = Array<Ptr<LootItem>>::New(2);
+    auto gold = CommonLib::make<LootItemGold>();
+    gold->goldMinMax = CommonLib::IntVec2(2, 5);
+    source->itemArray[0] = gold;
+    auto pickup = CommonLib::make<LootItemPickup>();
+    pickup->pickup.path = String("pickups/a");
+    source->itemArray[1] = pickup;
+
+    auto held = CommonLib::make<LootItemMultiple>();
+    held->itemArray = Array<Ptr<LootItem>>::New(2);
+    held->itemArray[0] = CommonLib::make<LootItemPickup>();
+    held->itemArray[1] = CommonLib::make<LootItemPickup>();
+    const Ptr<LootItem> first_held = held->itemArray[0];
+    const Ptr<LootItem> second_held = held->itemArray[1];
+
+    const Ptr<LootItem> copy = generated::deep_copy<LootItem>(source, held);
+    ASSERT_EQ(copy.get(), held.get());
+    auto multiple = std::dynamic_pointer_cast<LootItemMultiple>(copy);
+    ASSERT_TRUE(multiple);
+    EXPECT_NE(multiple->itemArray[0].get(), first_held.get());
+    EXPECT_NE(multiple->itemArray[0].get(), gold.get());
+    EXPECT_TRUE(std::dynamic_pointer_cast<LootItemGold>(multiple->itemArray[0]));
+    EXPECT_EQ(multiple->itemArray[1].get(), second_held.get());
+    EXPECT_TRUE(generated::deep_equals<LootItem>(source, copy));
+}
+
 TEST_F(ProgressionRecords, HostileNestingOfSelectorsAndMultipleItemsFailsWithTheDepthError) {
     Bytes buff;
     for (int32_t i = 0; i < 2000; ++i) buff = field(4, field(1, buff));
