@@ -55,6 +55,9 @@ struct ProgramState {
     int64_t frameCount = 0;
     int64_t exitAfterFrames = -1;
     String executableFolder;
+    // The automatic replay save: it remembers the replay it wrote last.
+    ReplaySaver replaySaver;
+    std::function<CurrentReplayInfo()> currentReplaySource;
 };
 
 ProgramState& state() {
@@ -217,6 +220,27 @@ bool ShouldSaveReplays() {
     // No run state exists yet, so there is no performance-report path.
     return should_save_replays(false, game::main::config() && game::main::config()->saveReplays);
 }
+void set_current_replay_source(std::function<CurrentReplayInfo()> source) {
+    state().currentReplaySource = std::move(source);
+}
+
+void save_replay(bool crash) {
+    ProgramState& s = state();
+    const CurrentReplayInfo current = s.currentReplaySource ? s.currentReplaySource() : CurrentReplayInfo{};
+    const ReplaySaveRequest request{ShouldSaveReplays(), current.isReplayPlayback, current.replay,
+                                    current.confirmedFrameCount};
+    s.replaySaver.save_replay(request, [&] {
+        const DumpReplayInfo replay{current.globalMode, current.confirmedFrameCount};
+        String path = get_dump_standard_path("Gamedumps/", true, crash, replay, current.run);
+        String error;
+        game::GameDump::inner_write_to_file(String(), path, error, path);
+    });
+}
+
+Ptr<const void> get_lastSavedReplay() {
+    return state().replaySaver.lastSavedReplay();
+}
+
 InitStepEnum get_initStep() {
     return state().initStep;
 }

@@ -17,9 +17,13 @@
 // loop to stop after n framework frames, which then ends the run as an orderly quit would.
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <optional>
 
+#include "core/ptr.h"
 #include "core/str.h"
 #include "engine/command_line.h"
+#include "engine/crash_report.h"
 
 namespace StoneFinchGames::CommonLib::program {
 
@@ -80,6 +84,27 @@ void prepare_save_folder();
 // last written in a month before (year, month), local time, into "Old_Gamedumps". A file that cannot be
 // moved is logged and stays.
 void move_game_dumps(const String& saveFolder, int32_t year, int32_t month);
+
+// The online layer's replay as the replay save reads it: the replay record being recorded (by identity;
+// null when there is none), whether a replay is being played back, the replay's mode and its confirmed
+// frame count, and the run state's part of a dump name (absent without a run state).
+struct CurrentReplayInfo {
+    Ptr<const void> replay;
+    bool isReplayPlayback = false;
+    ReplayGlobalModeEnum globalMode = ReplayGlobalModeEnum::offline;
+    int32_t confirmedFrameCount = 0;
+    std::optional<DumpRunInfo> run;
+};
+// Where `save_replay` reads the online layer's current replay; without a source there is no replay.
+void set_current_replay_source(std::function<CurrentReplayInfo()> source);
+
+// Writes the finished replay as a game dump without crash text under the standard dump path ("Gamedumps/",
+// automatic, crash as given) when replays are saved, no replay is being played back, and the current replay
+// holds at least 180 confirmed frames and is not the one written last; then remembers it. The shell calls it
+// when a gameplay session ends.
+void save_replay(bool crash);
+// The replay last written by `save_replay` (null before the first).
+Ptr<const void> get_lastSavedReplay();
 
 // The engine banner line for a console buffer of the given width in columns.
 String get_console_banner_line(int32_t bufferWidth);
