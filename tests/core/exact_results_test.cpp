@@ -121,7 +121,7 @@ int32_t model_pow_fraction(Fix a, Fix b, PowSlip slip = {}) {
     const int32_t k = slip.roundK ? static_cast<int32_t>((int64_t{t.raw} + 32768) >> 16) : (t.raw >> 16);
     const uint32_t shift = static_cast<uint32_t>(k >= 0 ? k : -k) & 31u;
     const int32_t result = k >= 0 ? static_cast<int32_t>(uint32_t{65536} << shift) : (65536 >> shift);
-    const int64_t f = int64_t{t.raw} - (int64_t{k} << 16);
+    const int64_t f = int64_t{t.raw} - int64_t{k} * 65536;
     const int64_t x = (f * kLn2Const + 32768) >> 16;
     if (x == 0) return result;
     const int64_t half = slip.roundSeries ? (int64_t{1} << 31) : 0;
