@@ -12,6 +12,7 @@
 #include "core/exceptions.h"
 #include "model/record_io.h"
 #include "model/record_test_util.h"
+#include "script/body_saved_function.h"
 #include "script/code_buffs.h"
 #include "script/functions_flow.h"
 #include "sim/stat_buff.h"
@@ -309,6 +310,40 @@ TEST_F(CodeBuffRecords, KindsHoldingScriptFunctionsCopyThemWithTheProperty) {
     Buff read = from_bytes<CodeBuff>(bytes);
     EXPECT_TRUE(generated::deep_equals<CodeBuff>(burn, read));
     EXPECT_EQ(to_bytes<CodeBuff>(read), bytes);
+}
+
+// The script function a body keeps for a player's interaction: a value record that merges into its current
+// function and keeps what the message does not mention.
+TEST_F(CodeBuffRecords, BodySavedFunctionMergesIntoItsCurrentFunction) {
+    BodySavedFunction_s saved;
+    saved.function = CommonLib::make<FunctionData::wait>();
+    saved.displayText = String("Talk");
+    saved.repeatable = true;
+    const Bytes bytes = testing::value_bytes(saved);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0x0A);
+    EXPECT_EQ(Bytes(bytes.end() - 8, bytes.end()), (Bytes{0x12, 0x04, 'T', 'a', 'l', 'k', 0x18, 0x01}));
+    // Null function and text: only field 3.
+    EXPECT_EQ(testing::value_bytes(BodySavedFunction_s{}), (Bytes{0x18, 0x00}));
+
+    BodySavedFunction_s into;
+    auto kept = CommonLib::make<FunctionData::wait>();
+    into.function = kept;
+    into.displayText = String("Old");
+    wire::ProtoReader reader(bytes);
+    record_io::read_value(into, reader);
+    EXPECT_EQ(into.function.get(), kept.get());
+    EXPECT_EQ(into.displayText, String("Talk"));
+    EXPECT_TRUE(into.repeatable);
+
+    // Only field 3: the function and text stay.
+    const Bytes only_flag = {0x18, 0x00};
+    wire::ProtoReader flag_reader(only_flag);
+    record_io::read_value(into, flag_reader);
+    EXPECT_EQ(into.function.get(), kept.get());
+    EXPECT_EQ(into.displayText, String("Talk"));
+    EXPECT_FALSE(into.repeatable);
+    EXPECT_EQ(type_registry::find(typeid(BodySavedFunction_s))->own_key(), 950);
 }
 
 }  // namespace

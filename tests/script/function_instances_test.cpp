@@ -201,8 +201,13 @@ TEST_F(FunctionInstances, EqualityComparesKindsAndPairOrder) {
 }
 
 template <class T>
-void expect_instance_property() {
+void expect_instance_property(int32_t tag, int32_t key) {
     SCOPED_TRACE(CommonLib::RecordTraits<T>::full_name);
+    EXPECT_EQ(type_info_of<T>()->own_key(), key);
+    bool found = false;
+    for (const auto& [t, info] : type_info_of<FunctionInstance>()->subtypes())
+        if (info == type_info_of<T>()) found = (t == tag);
+    EXPECT_TRUE(found) << "tag " << tag;
     testing::RecordFiller filler(CommonLib::RecordTraits<T>::copy_index);
     Inst source = filler.template filled<T>();
     const Bytes bytes = to_bytes<FunctionInstance>(source);
@@ -214,19 +219,24 @@ void expect_instance_property() {
                                                     [](FunctionInstance& f) { f.functionDataId += 1000; });
 }
 
-template <class... T>
-void expect_instance_properties() {
-    (expect_instance_property<T>(), ...);
-}
-
-TEST_F(FunctionInstances, EveryKindHasTheCopyProperty) {
-    expect_instance_properties<
-        fi::unlock_missions::Instance, fi::wait_boss_end::Instance, fi::open_story_splash::Instance,
-        fi::advance_quest::Instance, fi::spawn_wave::Instance, fi::wait_objective::Instance,
-        fi::convert_to_hubGold::Instance, fi::add_inventory_item::Instance, fi::karma_increase::Instance,
-        fi::spawn_and_wait_reward::Instance, fi::play_shared_timeline::Instance,
-        fi::check_stat_change::Instance, fi::for_function::Instance, fi::check_action_event::Instance,
-        fi::wait::Instance, fi::wait_all_player_outside_menus::Instance>();
+TEST_F(FunctionInstances, EveryKindHasItsTagModelKeyAndTheCopyProperty) {
+    // Tags are the instances' own, not those of their script functions (unlock_missions is 2).
+    expect_instance_property<fi::unlock_missions::Instance>(2, 631);
+    expect_instance_property<fi::wait_boss_end::Instance>(9, 628);
+    expect_instance_property<fi::open_story_splash::Instance>(15, 634);
+    expect_instance_property<fi::advance_quest::Instance>(37, 630);
+    expect_instance_property<fi::spawn_wave::Instance>(53, 637);
+    expect_instance_property<fi::wait_objective::Instance>(102, 629);
+    expect_instance_property<fi::convert_to_hubGold::Instance>(135, 633);
+    expect_instance_property<fi::add_inventory_item::Instance>(177, 625);
+    expect_instance_property<fi::karma_increase::Instance>(195, 636);
+    expect_instance_property<fi::spawn_and_wait_reward::Instance>(196, 635);
+    expect_instance_property<fi::play_shared_timeline::Instance>(209, 638);
+    expect_instance_property<fi::check_stat_change::Instance>(218, 627);
+    expect_instance_property<fi::for_function::Instance>(219, 624);
+    expect_instance_property<fi::check_action_event::Instance>(220, 626);
+    expect_instance_property<fi::wait::Instance>(312, 639);
+    expect_instance_property<fi::wait_all_player_outside_menus::Instance>(313, 632);
 
     testing::RecordFiller filler(3);
     auto spawned = CommonLib::make<SpawnedFunction>();
