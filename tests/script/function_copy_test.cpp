@@ -246,6 +246,50 @@ TEST(FunctionCopy, TheLandingResetBuffIsCopiedAndComparedByItsTwoFlags) {
     });
 }
 
+template <class T>
+void check_auxiliary(int32_t seed) {
+    SCOPED_TRACE(CommonLib::RecordTraits<T>::full_name);
+    auto write = [](const T& o) {
+        wire::ProtoWriter w;
+        record_io::write_part<T>(o, w);
+        return w.take();
+    };
+    auto source = make<T>();
+    Filler(seed).fill(*source);
+    const Bytes b = write(*source);
+    wire::ProtoReader r(b);
+    Ptr<T> back = record_io::read_part<T>(nullptr, r);
+    EXPECT_TRUE(generated::deep_equals<T>(source, back));
+    EXPECT_EQ(write(*back), b);
+    auto previous = make<T>();
+    Filler(seed + 500).fill(*previous);
+    testing::expect_copy_property<T>(source, previous, [seed](T& o) { Filler(seed + 1000).fill(o); });
+}
+
+TEST(FunctionCopy, TheAuxiliaryRecordsPassThePropertyTest) {
+    load_registries();
+    check_auxiliary<FunctionData::random_selector::Entry>(3);
+    check_auxiliary<FunctionData::switch_function::SwitchFunctionMember>(4);
+    check_auxiliary<FunctionData::AllGlobalFunctionsData>(5);
+}
+
+TEST(FunctionRecords, AFunctionThatContainsItselfFailsToWrite) {
+    auto loop = make<FunctionData::multiple>();
+    auto inner = make<FunctionData::not_>();
+    inner->function = loop;
+    loop->functionArray = Array<Ptr<FunctionData>>{inner};
+    EXPECT_ANY_THROW(fn_bytes(*loop));
+    loop->functionArray = Array<Ptr<FunctionData>>();  // breaks the cycle so that both are freed
+    // A deep chain that repeats no object writes.
+    Ptr<FunctionData> chain = make<FunctionData::boolean>();
+    for (int32_t i = 0; i < 40; ++i) {
+        auto n = make<FunctionData::not_>();
+        n->function = chain;
+        chain = n;
+    }
+    EXPECT_NO_THROW(fn_bytes(*chain));
+}
+
 TEST(FunctionCopy, AReusedDestinationKeepsItsIdAndAnElementOfAnotherClassIsReplaced) {
     load_registries();
     auto src = make<FunctionData::multiple>();

@@ -15,6 +15,8 @@
 #include "level/level_object_ref.h"
 #include "model/record_io.h"
 #include "script/all_functions.h"
+#include "sim/loot_data.h"
+#include "sim/shop_item_data.h"
 
 namespace StoneFinchGames::TheGame::function_tests {
 
@@ -353,7 +355,7 @@ private:
     template <class K, class V>
     struct dico_of<Ptr<CommonLib::DicoList<K, V>>> : std::true_type {
         using key = K;
-        using value = V;
+        using mapped = V;
     };
 
     int32_t next() { return ++seed_; }
@@ -401,10 +403,10 @@ private:
             }
             v = a;
         } else if constexpr (dico_of<V>::value) {
-            v = make<CommonLib::DicoList<typename dico_of<V>::key, typename dico_of<V>::value>>();
+            v = make<CommonLib::DicoList<typename dico_of<V>::key, typename dico_of<V>::mapped>>();
             for (int32_t i = 0; i < 2; ++i) {
                 typename dico_of<V>::key k{};
-                typename dico_of<V>::value x{};
+                typename dico_of<V>::mapped x{};
                 make_value(k);
                 make_value(x);
                 v->Add(k, x);
