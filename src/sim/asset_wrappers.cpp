@@ -7,6 +7,9 @@
 #include "level/child_body_data.h"
 #include "level/level_object_data.h"
 #include "level/pickup_data.h"
+#include "sim/adventure_key_data.h"
+#include "sim/bark_data.h"
+#include "sim/damage_type.h"
 #include "model/record_model.h"
 #include "shell/feedback_data.h"
 
@@ -21,3 +24,5 @@ KELVARN_REGISTER_TYPES(AssetRef_s<FeedbackData>, AssetRef_s<ProjectileData>, Ass
                        AssetRef_s<HazardData>, AssetRef_s<BtNodeData>, AssetRef_s<CharacterData>,
                        AssetRefOrInline_s<BtNodeData>, KeyValue_s<DataEnum_s, AssetRef_s<FeedbackData>>,
                        DicoList<DataEnum_s, AssetRef_s<FeedbackData>>)
+KELVARN_REGISTER_TYPES(AssetRef_s<AdventureKeyData>, AssetRef_s<BarkConfigData>, AssetRef_s<DamageTypeConfigData>,
+                       AssetRef_s<EnchantmentConfigData>)
