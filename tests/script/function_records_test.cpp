@@ -10,6 +10,7 @@
 #include "copy/deep_equals.h"
 #include "core/exceptions.h"
 #include "function_test_util.h"
+#include "support/generated_code.h"
 #include "model/model_keys.h"
 #include "model/record_model.h"
 #include "script/all_functions.h"
@@ -404,6 +405,7 @@ TEST(FunctionMembers, EveryNonZeroDefaultIsWritten) {
 }
 
 TEST(FunctionMembers, StatOrNumberAndHijackMembersRoundTrip) {
+    testing::ensure_generated_code_loaded();  // the copies below go through the copy registry
     // for_function {1: loopTime {1: isStat true, 3: {1: "Combo"}}, 2: intervalTime {2: {1: 3}}}
     auto f = make<FunctionData::for_function>();
     f->loopTime.isStat = true;
