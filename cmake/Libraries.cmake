@@ -33,10 +33,15 @@ add_library(kelvarn_game STATIC ${_game_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/
 # per unit in the sanitizer build): these units build without both, in about a minute each.
 file(GLOB _function_root_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/script/function_data*.cpp)
 set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS "-Wno-sequence-point;-g0")
-# Some game units need up to 3 GB to compile (more under the sanitizers): at most one per 3 GB of memory
-# compiles at a time, whatever -j says, so that a parallel build does not run the machine out of memory.
+# Some game units and their tests need up to 3 GB to compile (more under the sanitizers): at most one per
+# 3 GB (4.5 GB with the sanitizers) of memory compiles at a time, whatever -j says, so that a parallel
+# build does not run the machine out of memory. The game's test programs share the pool.
 cmake_host_system_information(RESULT _memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR _game_jobs "${_memory_mib} / 3072")
+if(KELVARN_SANITIZE OR KELVARN_TSAN)
+  math(EXPR _game_jobs "${_memory_mib} / 4608")
+else()
+  math(EXPR _game_jobs "${_memory_mib} / 3072")
+endif()
 if(_game_jobs LESS 1)
   set(_game_jobs 1)
 endif()
@@ -90,6 +95,9 @@ if(KELVARN_TESTS)
   kelvarn_tests(test_assets assets DEPS kelvarn_assets)
   foreach(_folder ${KELVARN_GAME_TEST_FOLDERS})
     kelvarn_tests(test_${_folder} ${_folder} DEPS kelvarn_game)
+    if(TARGET test_${_folder})
+      set_target_properties(test_${_folder} PROPERTIES JOB_POOL_COMPILE kelvarn_game_compile)
+    endif()
   endforeach()
   kelvarn_tests(test_platform platform DEPS kelvarn_platform)
   kelvarn_tests(test_app app DEPS kelvarn_all)

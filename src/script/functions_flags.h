@@ -340,9 +340,9 @@ struct RecordTraits<TheGame::FunctionData::random_doors::RandomLevel> : RecordDe
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData+random_doors+RandomLevel";
     static constexpr int32_t copy_index = 847;
     static constexpr auto members = std::make_tuple(
+        field(3, "difficulty", &T::difficulty),
         field(1, "level", &T::level),
-        field(2, "reward", &T::reward),
-        field(3, "difficulty", &T::difficulty));
+        field(2, "reward", &T::reward));
 };
 
 template <>

@@ -305,13 +305,13 @@ struct RecordTraits<TheGame::FunctionData::spawn_cosmic_accident::CosmicAccident
     static constexpr const char* full_name = "StoneFinchGames.TheGame.FunctionData+spawn_cosmic_accident+CosmicAccidentData";
     static constexpr int32_t copy_index = 838;
     static constexpr auto members = std::make_tuple(
+        field(6, "startingAnim", &T::startingAnim),
+        field(7, "selectionCondition", &T::selectionCondition),
+        field(5, "anywhereOffset", &T::anywhereOffset),
         field(1, "bodyData", &T::bodyData).with({.display_name = "Entity Spawned"}),
         field(2, "probability", &T::probability),
         field(3, "offset", &T::offset),
-        field(4, "randomOffset", &T::randomOffset),
-        field(5, "anywhereOffset", &T::anywhereOffset),
-        field(6, "startingAnim", &T::startingAnim),
-        field(7, "selectionCondition", &T::selectionCondition));
+        field(4, "randomOffset", &T::randomOffset));
 };
 
 }  // namespace StoneFinchGames::CommonLib
