@@ -34,11 +34,11 @@ add_library(kelvarn_game STATIC ${_game_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/
 file(GLOB _function_root_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/script/function_data*.cpp)
 set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS "-Wno-sequence-point;-g0")
 # Some game units and their tests need up to 3 GB to compile (more under the sanitizers): at most one per
-# 3 GB (4.5 GB with the sanitizers) of memory compiles at a time, whatever -j says, so that a parallel
+# 3 GB (3.75 GB with the sanitizers) of memory compiles at a time, whatever -j says, so that a parallel
 # build does not run the machine out of memory. The game's test programs share the pool.
 cmake_host_system_information(RESULT _memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 if(KELVARN_SANITIZE OR KELVARN_TSAN)
-  math(EXPR _game_jobs "${_memory_mib} / 4608")
+  math(EXPR _game_jobs "${_memory_mib} / 3840")
 else()
   math(EXPR _game_jobs "${_memory_mib} / 3072")
 endif()
