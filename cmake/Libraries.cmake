@@ -1,5 +1,19 @@
 # The library targets, in build order. Each folder may use only the folders above it.
 
+# Every program links the whole game library; with the sanitizers' debug information a link needs several
+# GB. Links run at most one per 3 GB of memory (6 GB with the sanitizers) at a time, whatever -j says.
+cmake_host_system_information(RESULT _link_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+if(KELVARN_SANITIZE OR KELVARN_TSAN)
+  math(EXPR _link_jobs "${_link_memory_mib} / 6144")
+else()
+  math(EXPR _link_jobs "${_link_memory_mib} / 3072")
+endif()
+if(_link_jobs LESS 1)
+  set(_link_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS kelvarn_link=${_link_jobs})
+set(CMAKE_JOB_POOL_LINK kelvarn_link)
+
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
