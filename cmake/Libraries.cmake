@@ -48,11 +48,11 @@ add_library(kelvarn_game STATIC ${_game_srcs} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/
 file(GLOB _function_root_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/script/function_data*.cpp)
 set_source_files_properties(${_function_root_units} PROPERTIES COMPILE_OPTIONS "-Wno-sequence-point;-g0")
 # Some game units and their tests need up to 3 GB to compile (more under the sanitizers): at most one per
-# 3 GB (3.75 GB with the sanitizers) of memory compiles at a time, whatever -j says, so that a parallel
+# 3 GB (4.5 GB with the sanitizers) of memory compiles at a time, whatever -j says, so that a parallel
 # build does not run the machine out of memory. The game's test programs share the pool.
 cmake_host_system_information(RESULT _memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 if(KELVARN_SANITIZE OR KELVARN_TSAN)
-  math(EXPR _game_jobs "${_memory_mib} / 3840")
+  math(EXPR _game_jobs "${_memory_mib} / 4608")
 else()
   math(EXPR _game_jobs "${_memory_mib} / 3072")
 endif()
@@ -113,6 +113,10 @@ if(KELVARN_TESTS)
       set_target_properties(test_${_folder} PROPERTIES JOB_POOL_COMPILE kelvarn_game_compile)
     endif()
   endforeach()
+  # The script-function tests build hundreds of function classes in one unit: like the root's units, they
+  # build without debug information (with it, a sanitizer build of one needs more than 6 GB).
+  file(GLOB _function_test_units CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/script/function_*_test.cpp)
+  set_source_files_properties(${_function_test_units} PROPERTIES COMPILE_OPTIONS -g0)
   kelvarn_tests(test_platform platform DEPS kelvarn_platform)
   kelvarn_tests(test_app app DEPS kelvarn_all)
   # The program tests start the built program.
