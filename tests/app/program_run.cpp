@@ -24,7 +24,11 @@ ProgramWorld::ProgramWorld() {
     root_ = pattern;
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "xdg");
-    fs::copy_file(KELVARN_PROGRAM_PATH, root_ / "bin" / "kelvarn");
+    // A hard link where the file system allows one: a sanitizer build of the program is over a gigabyte,
+    // and the program tests run side by side.
+    std::error_code ec;
+    fs::create_hard_link(KELVARN_PROGRAM_PATH, root_ / "bin" / "kelvarn", ec);
+    if (ec) fs::copy_file(KELVARN_PROGRAM_PATH, root_ / "bin" / "kelvarn");
 }
 
 ProgramWorld::~ProgramWorld() {
