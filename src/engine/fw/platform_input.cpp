@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <cxxabi.h>
+
+#include <algorithm>
+
+#include <cstdlib>
 #include <mutex>
 #include <typeinfo>
 
@@ -11,114 +16,123 @@ namespace StoneFinchGames::CommonLib {
 
 namespace {
 
-// SDL scancodes to the engine's key codes (the framework's Keys values).
+// SDL scancodes to the engine's key codes (the framework's Keys values). Keys the engine's enumeration names
+// but SDL has no scancode for (the chat-pad keys, ProcessKey, the OEM copy/auto/enlarge keys, Oem8, Print,
+// Play, Zoom, Pa1) are never reported, and neither are the keys whose codes the mouse buttons use
+// (Attn, Crsel, Exsel, EraseEof: 246 to 249).
+struct ScancodeKey {
+    SDL_Scancode scancode;
+    int32_t key;
+};
+constexpr ScancodeKey scancodeKeys[] = {
+    {SDL_SCANCODE_0, 48},
+    {SDL_SCANCODE_KP_0, 96},
+    {SDL_SCANCODE_BACKSPACE, 8},
+    {SDL_SCANCODE_TAB, 9},
+    {SDL_SCANCODE_RETURN, 13},
+    {SDL_SCANCODE_RETURN2, 13},
+    {SDL_SCANCODE_KP_ENTER, 13},
+    {SDL_SCANCODE_PAUSE, 19},
+    {SDL_SCANCODE_CAPSLOCK, 20},
+    {SDL_SCANCODE_LANG1, 21},  // Kana (Hangul)
+    {SDL_SCANCODE_LANG2, 25},  // Kanji (Hanja)
+    {SDL_SCANCODE_ESCAPE, 27},
+    {SDL_SCANCODE_INTERNATIONAL4, 28},  // ImeConvert
+    {SDL_SCANCODE_INTERNATIONAL5, 29},  // ImeNoConvert
+    {SDL_SCANCODE_SPACE, 32},
+    {SDL_SCANCODE_PAGEUP, 33},
+    {SDL_SCANCODE_PRIOR, 33},
+    {SDL_SCANCODE_PAGEDOWN, 34},
+    {SDL_SCANCODE_END, 35},
+    {SDL_SCANCODE_HOME, 36},
+    {SDL_SCANCODE_LEFT, 37},
+    {SDL_SCANCODE_UP, 38},
+    {SDL_SCANCODE_RIGHT, 39},
+    {SDL_SCANCODE_DOWN, 40},
+    {SDL_SCANCODE_SELECT, 41},
+    {SDL_SCANCODE_EXECUTE, 43},
+    {SDL_SCANCODE_PRINTSCREEN, 44},
+    {SDL_SCANCODE_INSERT, 45},
+    {SDL_SCANCODE_DELETE, 46},
+    {SDL_SCANCODE_HELP, 47},
+    {SDL_SCANCODE_LGUI, 91},
+    {SDL_SCANCODE_RGUI, 92},
+    {SDL_SCANCODE_APPLICATION, 93},
+    {SDL_SCANCODE_MENU, 93},
+    {SDL_SCANCODE_SLEEP, 95},
+    {SDL_SCANCODE_KP_MULTIPLY, 106},
+    {SDL_SCANCODE_KP_PLUS, 107},
+    {SDL_SCANCODE_SEPARATOR, 108},
+    {SDL_SCANCODE_KP_COMMA, 108},
+    {SDL_SCANCODE_KP_MINUS, 109},
+    {SDL_SCANCODE_KP_PERIOD, 110},
+    {SDL_SCANCODE_KP_DECIMAL, 110},
+    {SDL_SCANCODE_KP_DIVIDE, 111},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 144},
+    {SDL_SCANCODE_SCROLLLOCK, 145},
+    {SDL_SCANCODE_LSHIFT, 160},
+    {SDL_SCANCODE_RSHIFT, 161},
+    {SDL_SCANCODE_LCTRL, 162},
+    {SDL_SCANCODE_RCTRL, 163},
+    {SDL_SCANCODE_LALT, 164},
+    {SDL_SCANCODE_RALT, 165},
+    {SDL_SCANCODE_AC_BACK, 166},
+    {SDL_SCANCODE_AC_FORWARD, 167},
+    {SDL_SCANCODE_AC_REFRESH, 168},
+    {SDL_SCANCODE_AC_STOP, 169},
+    {SDL_SCANCODE_STOP, 169},
+    {SDL_SCANCODE_AC_SEARCH, 170},
+    {SDL_SCANCODE_FIND, 170},
+    {SDL_SCANCODE_AC_BOOKMARKS, 171},
+    {SDL_SCANCODE_AC_HOME, 172},
+    {SDL_SCANCODE_MUTE, 173},
+    {SDL_SCANCODE_AUDIOMUTE, 173},
+    {SDL_SCANCODE_VOLUMEDOWN, 174},
+    {SDL_SCANCODE_VOLUMEUP, 175},
+    {SDL_SCANCODE_AUDIONEXT, 176},
+    {SDL_SCANCODE_AUDIOPREV, 177},
+    {SDL_SCANCODE_AUDIOSTOP, 178},
+    {SDL_SCANCODE_AUDIOPLAY, 179},
+    {SDL_SCANCODE_MAIL, 180},
+    {SDL_SCANCODE_MEDIASELECT, 181},
+    {SDL_SCANCODE_COMPUTER, 182},
+    {SDL_SCANCODE_CALCULATOR, 183},
+    {SDL_SCANCODE_SEMICOLON, 186},
+    {SDL_SCANCODE_EQUALS, 187},
+    {SDL_SCANCODE_COMMA, 188},
+    {SDL_SCANCODE_MINUS, 189},
+    {SDL_SCANCODE_PERIOD, 190},
+    {SDL_SCANCODE_SLASH, 191},
+    {SDL_SCANCODE_GRAVE, 192},
+    {SDL_SCANCODE_LEFTBRACKET, 219},
+    {SDL_SCANCODE_BACKSLASH, 220},
+    {SDL_SCANCODE_RIGHTBRACKET, 221},
+    {SDL_SCANCODE_APOSTROPHE, 222},
+    {SDL_SCANCODE_NONUSBACKSLASH, 226},
+    {SDL_SCANCODE_CLEAR, 254},
+    {SDL_SCANCODE_KP_CLEAR, 254},
+};
+
 int32_t key_code_of(SDL_Scancode s) {
     if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return 65 + (s - SDL_SCANCODE_A);
     if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return 49 + (s - SDL_SCANCODE_1);
     if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F12) return 112 + (s - SDL_SCANCODE_F1);
+    if (s >= SDL_SCANCODE_F13 && s <= SDL_SCANCODE_F24) return 124 + (s - SDL_SCANCODE_F13);
     if (s >= SDL_SCANCODE_KP_1 && s <= SDL_SCANCODE_KP_9) return 97 + (s - SDL_SCANCODE_KP_1);
-    switch (s) {
-        case SDL_SCANCODE_0:
-            return 48;
-        case SDL_SCANCODE_KP_0:
-            return 96;
-        case SDL_SCANCODE_BACKSPACE:
-            return 8;
-        case SDL_SCANCODE_TAB:
-            return 9;
-        case SDL_SCANCODE_RETURN:
-            return 13;
-        case SDL_SCANCODE_KP_ENTER:
-            return 13;
-        case SDL_SCANCODE_PAUSE:
-            return 19;
-        case SDL_SCANCODE_CAPSLOCK:
-            return 20;
-        case SDL_SCANCODE_ESCAPE:
-            return 27;
-        case SDL_SCANCODE_SPACE:
-            return 32;
-        case SDL_SCANCODE_PAGEUP:
-            return 33;
-        case SDL_SCANCODE_PAGEDOWN:
-            return 34;
-        case SDL_SCANCODE_END:
-            return 35;
-        case SDL_SCANCODE_HOME:
-            return 36;
-        case SDL_SCANCODE_LEFT:
-            return 37;
-        case SDL_SCANCODE_UP:
-            return 38;
-        case SDL_SCANCODE_RIGHT:
-            return 39;
-        case SDL_SCANCODE_DOWN:
-            return 40;
-        case SDL_SCANCODE_PRINTSCREEN:
-            return 44;
-        case SDL_SCANCODE_INSERT:
-            return 45;
-        case SDL_SCANCODE_DELETE:
-            return 46;
-        case SDL_SCANCODE_LGUI:
-            return 91;
-        case SDL_SCANCODE_RGUI:
-            return 92;
-        case SDL_SCANCODE_APPLICATION:
-            return 93;
-        case SDL_SCANCODE_KP_MULTIPLY:
-            return 106;
-        case SDL_SCANCODE_KP_PLUS:
-            return 107;
-        case SDL_SCANCODE_KP_MINUS:
-            return 109;
-        case SDL_SCANCODE_KP_PERIOD:
-            return 110;
-        case SDL_SCANCODE_KP_DIVIDE:
-            return 111;
-        case SDL_SCANCODE_NUMLOCKCLEAR:
-            return 144;
-        case SDL_SCANCODE_SCROLLLOCK:
-            return 145;
-        case SDL_SCANCODE_LSHIFT:
-            return 160;
-        case SDL_SCANCODE_RSHIFT:
-            return 161;
-        case SDL_SCANCODE_LCTRL:
-            return 162;
-        case SDL_SCANCODE_RCTRL:
-            return 163;
-        case SDL_SCANCODE_LALT:
-            return 164;
-        case SDL_SCANCODE_RALT:
-            return 165;
-        case SDL_SCANCODE_SEMICOLON:
-            return 186;
-        case SDL_SCANCODE_EQUALS:
-            return 187;
-        case SDL_SCANCODE_COMMA:
-            return 188;
-        case SDL_SCANCODE_MINUS:
-            return 189;
-        case SDL_SCANCODE_PERIOD:
-            return 190;
-        case SDL_SCANCODE_SLASH:
-            return 191;
-        case SDL_SCANCODE_GRAVE:
-            return 192;
-        case SDL_SCANCODE_LEFTBRACKET:
-            return 219;
-        case SDL_SCANCODE_BACKSLASH:
-            return 220;
-        case SDL_SCANCODE_RIGHTBRACKET:
-            return 221;
-        case SDL_SCANCODE_APOSTROPHE:
-            return 222;
-        case SDL_SCANCODE_NONUSBACKSLASH:
-            return 226;
-        default:
-            return 0;
-    }
+    for (const ScancodeKey& k : scancodeKeys)
+        if (k.scancode == s) return k.key;
+    return 0;
+}
+
+// The keyboard keys held down, in the order they went down: a key joins at the end when it goes down and
+// leaves when it comes up. The host feeds it from the window system's key events.
+struct HeldKeys {
+    std::mutex lock;
+    std::vector<int32_t> keys;
+};
+HeldKeys& held_keys() {
+    static HeldKeys h;
+    return h;
 }
 
 class SdlInputDevices : public InputDevices {
@@ -163,16 +177,9 @@ public:
     }
 
     std::vector<int32_t> pressed_keys() override {
-        std::vector<int32_t> keys;
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return keys;
-        int n = 0;
-        const Uint8* state = SDL_GetKeyboardState(&n);
-        for (int s = 0; s < n; ++s)
-            if (state[s]) {
-                const int32_t code = key_code_of(static_cast<SDL_Scancode>(s));
-                if (code != 0) keys.push_back(code);
-            }
-        return keys;
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return {};
+        std::lock_guard<std::mutex> g(held_keys().lock);
+        return held_keys().keys;
     }
 
     MouseButtonsRaw mouse_buttons() override {
@@ -187,14 +194,36 @@ public:
         return m;
     }
 
+    void close_all() {
+        for (SDL_GameController*& c : controllers_) {
+            if (c && SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerClose(c);
+            c = nullptr;
+        }
+    }
+
 private:
+    // Pads take the first free of the four places in the order SDL lists them and keep it until they are
+    // unplugged; a pad plugged in later takes the place left free.
     SDL_GameController* controller(int32_t index) {
         if (index < 0 || index > 3 || SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return nullptr;
-        if (!controllers_[index] && index < SDL_NumJoysticks() && SDL_IsGameController(index))
-            controllers_[index] = SDL_GameControllerOpen(index);
-        if (controllers_[index] && !SDL_GameControllerGetAttached(controllers_[index])) {
-            SDL_GameControllerClose(controllers_[index]);
-            controllers_[index] = nullptr;
+        for (SDL_GameController*& c : controllers_)
+            if (c && !SDL_GameControllerGetAttached(c)) {
+                SDL_GameControllerClose(c);
+                c = nullptr;
+            }
+        const int count = SDL_NumJoysticks();
+        for (int device = 0; device < count; ++device) {
+            if (!SDL_IsGameController(device)) continue;
+            const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+            bool open = false;
+            for (SDL_GameController* c : controllers_)
+                open = open || (c && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id);
+            if (open) continue;
+            for (SDL_GameController*& c : controllers_)
+                if (!c) {
+                    c = SDL_GameControllerOpen(device);
+                    break;
+                }
         }
         return controllers_[index];
     }
@@ -206,6 +235,15 @@ struct InputState {
     Ptr<InputDevices> devices;
     bool didSetVibrationThrowExceptionOnce = false;
 };
+
+// The C++ name of an error type as written in code ("std::runtime_error"), not its mangled form.
+String readable_type_name(const std::type_info& t) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    const String text(status == 0 && name ? name : t.name());
+    std::free(name);
+    return text;
+}
 
 InputState& input() {
     static InputState s;
@@ -254,17 +292,57 @@ void set_gamepad_vibration(int32_t index, float leftMotor, float rightMotor, Str
     if (index < 0 || index > 3) return;
     try {
         devices()->set_vibration(index, leftMotor, rightMotor);
-    } catch (const std::exception& e) {
+    } catch (...) {
+        // No error of any kind leaves: only the first one is reported, named by its type and message.
+        String type("System.Exception"), message("");
+        try {
+            throw;
+        } catch (const Exception& e) {
+            type = String(e.TypeName());
+            message = e.Message();
+        } catch (const std::exception& e) {
+            type = readable_type_name(typeid(e));
+            message = String(e.what());
+        } catch (...) {
+            message = String("An error of an unknown kind was raised.");
+        }
         std::lock_guard<std::mutex> g(input().lock);
         if (input().didSetVibrationThrowExceptionOnce) return;
         input().didSetVibrationThrowExceptionOnce = true;
-        const auto* typed = dynamic_cast<const Exception*>(&e);
-        const String type = typed ? String(typed->TypeName()) : String(typeid(e).name());
-        error = "GamePad.SetVibration threw an Exception " + type + " " + String(e.what());
+        error = "GamePad.SetVibration threw an Exception " + type + " " + message;
     }
 }
 
 void set_gamepad_info(int32_t, int32_t, uint8_t, uint8_t, uint8_t) {}
+
+int32_t key_code_of_scancode(int32_t scancode) {
+    if (scancode <= 0 || scancode >= SDL_NUM_SCANCODES) return 0;
+    return key_code_of(static_cast<SDL_Scancode>(scancode));
+}
+
+void on_key_event(int32_t scancode, bool down) {
+    const int32_t key = key_code_of_scancode(scancode);
+    if (key == 0) return;
+    std::lock_guard<std::mutex> g(held_keys().lock);
+    std::vector<int32_t>& keys = held_keys().keys;
+    const auto at = std::find(keys.begin(), keys.end(), key);
+    if (down && at == keys.end()) keys.push_back(key);
+    if (!down && at != keys.end()) keys.erase(at);
+}
+
+void close_sdl_game_pads() {
+    Ptr<InputDevices> current;
+    {
+        std::lock_guard<std::mutex> g(input().lock);
+        current = input().devices;
+    }
+    if (auto* sdl = dynamic_cast<SdlInputDevices*>(current.get())) sdl->close_all();
+}
+
+void release_all_keys() {
+    std::lock_guard<std::mutex> g(held_keys().lock);
+    held_keys().keys.clear();
+}
 
 void get_pressed_keyboard_keys(const List<int32_t>& list) {
     list.Clear();

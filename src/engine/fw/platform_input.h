@@ -2,7 +2,7 @@
 // The input part of the `platform_strict` bindings: one game pad's state as plain values, vibration, and
 // the pressed keyboard keys and mouse buttons as the engine's key codes (KeyboardKeyEnum). The state comes
 // from an `InputDevices` back-end: SDL2's game controllers, keyboard and mouse by default, or one a test
-// installs.
+// installs. The framework host starts SDL2's game-controller subsystem and feeds the key events.
 #include <cstdint>
 #include <vector>
 
@@ -51,9 +51,17 @@ void get_game_pad_state(int32_t index, bool& connected, float& stickX, float& st
 void set_gamepad_vibration(int32_t index, float leftMotor, float rightMotor, String& error);
 // Does nothing on this platform.
 void set_gamepad_info(int32_t index, int32_t value, uint8_t r, uint8_t g, uint8_t b);
-// Empties the list, then adds the pressed keys and the pressed mouse buttons (245 left, 246 right,
-// 247 middle, 248 and 249 the extra buttons).
+// Empties the list, then adds the pressed keys in the order they went down and the pressed mouse buttons
+// (245 left, 246 right, 247 middle, 248 and 249 the extra buttons).
 void get_pressed_keyboard_keys(const List<int32_t>& list);
+// The engine's key code of an SDL scancode; 0 for a scancode the engine has no key for.
+int32_t key_code_of_scancode(int32_t scancode);
+// A key of the window system went down or up (the framework host calls this for every key event).
+void on_key_event(int32_t scancode, bool down);
+// Forgets every held key (the host's start and end).
+void release_all_keys();
+// Closes the pads the SDL back-end opened (before the host stops the controller subsystem).
+void close_sdl_game_pads();
 bool get_didSetVibrationThrowExceptionOnce();
 // Back to the start state (no vibration failure reported yet). For tests.
 void reset_input_for_tests();

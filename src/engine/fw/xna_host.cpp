@@ -9,11 +9,13 @@
 #include "core/exceptions.h"
 #include "core/log.h"
 #include "engine/game_frame.h"
+#include "engine/native_dialogs.h"
 #include "engine/profiler.h"
 #include "engine/text_texture_cache.h"
 #include "engine/fw/fna_logger.h"
 #include "engine/fw/game_window.h"
 #include "engine/fw/gl_driver.h"
+#include "engine/fw/platform_input.h"
 #include "engine/fw/platform_strict.h"
 #include "engine/fw/recording_driver.h"
 #include "engine/fw/xna_render.h"
@@ -55,7 +57,7 @@ struct Host {
     GraphicApiEnum graphicApi = GraphicApiEnum::Default;  // the settings' choice after any fallback
     bool shouldBeFullScreen = false, shouldVSync = true;
     DisplayState display;  // the device manager's applied state
-    bool exitRequested = false, initialized = false, ownsVideo = false;
+    bool exitRequested = false, initialized = false, ownsVideo = false, ownsGameControllers = false;
     std::chrono::steady_clock::time_point lastDraw = std::chrono::steady_clock::now();
 };
 
@@ -190,6 +192,31 @@ WindowViewport window_viewport() {
     return v;
 }
 
+// The open-file picker leaves full screen while it is shown and comes back to desktop full screen: it reads
+// and sets the game window's mode. Without a window (the recording driver) the window counts as windowed.
+void install_dialog_window_services() {
+    utils::DialogWindowServices& services = utils::dialog_window_services();
+    services.getScreenMode = [] {
+        auto& h = host();
+        if (!h.window) return utils::WindowScreenModeEnum::windowed;
+        const Uint32 flags = SDL_GetWindowFlags(h.window->window());
+        if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP)
+            return utils::WindowScreenModeEnum::desktopFullScreen;
+        if (flags & SDL_WINDOW_FULLSCREEN) return utils::WindowScreenModeEnum::exclusiveFullScreen;
+        return utils::WindowScreenModeEnum::windowed;
+    };
+    services.setScreenMode = [](utils::WindowScreenModeEnum mode) {
+        auto& h = host();
+        if (!h.window) return;
+        Uint32 flags = 0;
+        if (mode == utils::WindowScreenModeEnum::desktopFullScreen) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (mode == utils::WindowScreenModeEnum::exclusiveFullScreen) flags = SDL_WINDOW_FULLSCREEN;
+        if (SDL_SetWindowFullscreen(h.window->window(), flags) != 0)
+            utils::log_write_line("FNA", String(std::string("The window mode cannot change: ") + SDL_GetError()),
+                                  LogImportanceEnum::warning);
+    };
+}
+
 }  // namespace
 
 void set_host_settings(HostSettings settings) {
@@ -226,6 +253,16 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
         }
         h.ownsVideo = true;
     }
+    // Game pads: without the controller subsystem every pad reads as disconnected. A machine without one
+    // plays with the keyboard, so a failure here is only logged.
+    if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            h.ownsGameControllers = true;
+        else
+            utils::log_write_line("FNA", String(std::string("Game pads are not available: ") + SDL_GetError()),
+                                  LogImportanceEnum::warning);
+    }
+    platform_strict::release_all_keys();
     // 2. The game, with a forced driver first when one is chosen.
     try {
         if (graphicApi != GraphicApiEnum::Default) {
@@ -277,6 +314,7 @@ void initialize(UpdateOp update, DrawOp draw, UpdateOp endRun, bool fullScreen, 
             "Fatal Error!", String(std::string("The graphics device cannot be created.\n") + e.what()));
     }
     if (h.window) h.window->set_resizable(true);
+    install_dialog_window_services();
     h.graphicApi = graphicApi;
     h.shouldBeFullScreen = fullScreen;
     h.shouldVSync = vSync;
@@ -307,6 +345,11 @@ void shutdown_host() {
     h.device.reset();
     h.driver.reset();
     h.window.reset();
+    utils::dialog_window_services() = {};
+    platform_strict::close_sdl_game_pads();
+    platform_strict::release_all_keys();
+    if (h.ownsGameControllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    h.ownsGameControllers = false;
     if (h.ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     h.ownsVideo = false;
     h.initialized = false;
@@ -372,6 +415,8 @@ void RunOneFrame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) h.exitRequested = true;
+        if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && !e.key.repeat)
+            platform_strict::on_key_event(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && h.device) {
             h.device->ResetBackBuffer();
             // Rendered texts are sized for the old client area.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "core/exceptions.h"
 #include "engine/fw/platform_input.h"
 
@@ -13,10 +16,12 @@ public:
     std::vector<int32_t> keys;
     MouseButtonsRaw mouse;
     bool failVibration = false;
+    std::function<void()> vibrationFailure;  // raises whatever a test wants
     std::vector<std::string> vibrations;
 
     GamePadRaw game_pad(int32_t) override { return pad; }
     void set_vibration(int32_t index, float l, float r) override {
+        if (vibrationFailure) vibrationFailure();
         if (failVibration) throw InvalidOperationException("motor stalled");
         vibrations.push_back(std::to_string(index) + " " + std::to_string(l) + " " + std::to_string(r));
     }
@@ -95,6 +100,26 @@ TEST_F(PlatformInputTest, VibrationIgnoresPadsBeyondFourAndReportsOnlyTheFirstFa
     EXPECT_TRUE(platform_strict::get_didSetVibrationThrowExceptionOnce());
     platform_strict::set_gamepad_vibration(0, 1, 1, error);
     EXPECT_TRUE(error.IsNull());
+}
+
+// No error of any kind leaves the call; the one reported names the error as written in code, not mangled.
+TEST_F(PlatformInputTest, VibrationErrorsOfEveryKindStayInsideAndAreNamedReadably) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { throw std::runtime_error("bus gone"); },
+         "GamePad.SetVibration threw an Exception std::runtime_error bus gone"},
+        {[] { throw 42; },
+         "GamePad.SetVibration threw an Exception System.Exception An error of an unknown kind was raised."},
+    };
+    for (const auto& [failure, text] : cases) {
+        platform_strict::reset_input_for_tests();
+        platform_strict::set_input_devices(fake);
+        fake->vibrationFailure = failure;
+        String error;
+        EXPECT_NO_THROW(platform_strict::set_gamepad_vibration(2, 1, 1, error));
+        EXPECT_EQ(error, String(text));
+        EXPECT_NO_THROW(platform_strict::set_gamepad_vibration(2, 1, 1, error));
+        EXPECT_TRUE(error.IsNull()) << "later failures are silent";
+    }
 }
 
 TEST_F(PlatformInputTest, PressedKeysKeepTheDeviceOrderThenMouseButtons) {
