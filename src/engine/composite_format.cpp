@@ -208,6 +208,18 @@ std::string custom_number(Decimal d, std::string_view pattern) {
             if (j < pattern.size() && (pattern[j] == '0' || pattern[j] == '#')) grouping = true;
         }
     }
+    // Every "%" outside quotes shows the value times 100.
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '\\') {
+            ++i;
+        } else if (c == '\'' || c == '"') {
+            const size_t j = pattern.find(c, i + 1);
+            i = j == std::string_view::npos ? pattern.size() : j;
+        } else if (c == '%' && !d.digits.empty()) {
+            d.point += 2;
+        }
+    }
     int decimals = frac_zeros + frac_hashes;
     round_to_decimals(d, decimals);
     std::string integer = integer_part(d);
@@ -276,6 +288,13 @@ std::string number_text(const Decimal& d, bool is_integer, bool is_float, uint64
         case 'N':
         case 'n':
             return fixed_text(d, precision < 0 ? 2 : precision, true);
+        case 'P':
+        case 'p': {
+            // The value times 100 with digit groups, then " %".
+            Decimal percent = d;
+            if (!percent.digits.empty()) percent.point += 2;
+            return fixed_text(percent, precision < 0 ? 2 : precision, true) + " %";
+        }
         case 'E':
         case 'e':
             return exponent_text(d, (precision < 0 ? 6 : precision) + 1, k, 3, true);

@@ -3,10 +3,10 @@
 // "{1:00}", "{0,-8}", "{0:#,0}", "{0:F2}", "{0:mm}m {0:ss}s", "{0:yyyy_MM_dd}", with "{{" and "}}" for
 // literal braces. Numbers are written in the invariant culture.
 //
-// Supported item formats: numbers take the standard forms D, F, N, E, G, R, X (with an optional precision)
-// and custom patterns of "0", "#", ".", "," and literal characters (quoted or after "\"); a time span
-// takes d, h, m, s and f runs ("hh", "mm", "ss", "fff"); a date takes yyyy, yy, MM, M, dd, d, HH, H, hh,
-// h, mm, m, ss, s, fff and tt runs. Text arguments ignore the item format.
+// Supported item formats: numbers take the standard forms D, F, N, P, E, G, R, X (with an optional
+// precision) and custom patterns of "0", "#", ".", ",", "%" and literal characters (quoted or after "\");
+// a time span takes d, h, m, s and f runs ("hh", "mm", "ss", "fff"); a date takes yyyy, yy, MM, M, dd, d,
+// HH, H, hh, h, mm, m, ss, s, fff and tt runs. Text arguments ignore the item format.
 #include <cstdint>
 #include <initializer_list>
 #include <vector>

@@ -86,9 +86,9 @@ String get_current_DateTime_to_string() {
 
 String get_file_path_with_current_date(const String& prefix, const String& suffix) {
     try {
-        if (prefix.IsNull() || prefix.IsEmpty())
-            throw ArgumentException("The path is empty. (Parameter 'path')");
-        fs::path p = fs::absolute(to_path(prefix + get_current_DateTime_to_string() + suffix));
+        // An absent or empty prefix names a file in the current folder: the path is never empty, since the
+        // date text is part of it.
+        fs::path p = fs::absolute(to_path(prefix + get_current_DateTime_to_string() + suffix)).lexically_normal();
         if (file_exists(p)) fs::remove(p);
         return String(p.string());
     } catch (const std::exception& e) {
@@ -110,7 +110,6 @@ void copy_whole_directory(const String& source, const String& target, const Arra
     std::string to = fs::absolute(to_path(target)).lexically_normal().string();
     while (from.size() > 1 && from.back() == '/') from.pop_back();
     while (to.size() > 1 && to.back() == '/') to.pop_back();
-    fs::create_directories(to);
     auto moved = [&](const fs::path& p) {
         // Every occurrence of the source path text is replaced by the target path text.
         std::string s = p.string(), out;
@@ -123,16 +122,19 @@ void copy_whole_directory(const String& source, const String& target, const Arra
         }
         return out + s.substr(pos);
     };
-    // Folders first, at any depth, then files.
+    // The folders and files are listed before anything is created: a target inside the source is not
+    // copied into itself.
+    std::vector<fs::path> folders, files;
     for (const auto& entry : fs::recursive_directory_iterator(from))
-        if (entry.is_directory()) fs::create_directories(moved(entry.path()));
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        if (entry.is_directory()) continue;
-        String path(entry.path().string());
+        (entry.is_directory() ? folders : files).push_back(entry.path());
+    fs::create_directories(to);
+    for (const fs::path& folder : folders) fs::create_directories(moved(folder));
+    for (const fs::path& file : files) {
+        const String path(file.string());
         bool skip = false;
         for (int32_t i = 0; i < excluded.length_or_zero() && !skip; ++i)
             skip = ends_with(path, excluded[i], false);
-        if (!skip) fs::copy_file(entry.path(), moved(entry.path()), fs::copy_options::overwrite_existing);
+        if (!skip) fs::copy_file(file, moved(file), fs::copy_options::overwrite_existing);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "engine/key_names.h"
 
+#include <SDL.h>
+
 #include <map>
 #include <mutex>
 
 #include "core/enum_text.h"
+#include "engine/localization.h"
 
 namespace StoneFinchGames::CommonLib::utils {
 
@@ -11,7 +14,6 @@ namespace {
 
 std::mutex g_mutex;
 std::map<int32_t, String> g_keyboard_key_name_by_key;  // the localisation key built for each key
-TryLocalize g_localize;
 
 String localisation_key(KeyboardKeyEnum key, const String& platform) {
     if (key == KeyboardKeyEnum::LeftWindows || key == KeyboardKeyEnum::RightWindows) {
@@ -30,15 +32,7 @@ String localisation_key(KeyboardKeyEnum key, const String& platform) {
 }  // namespace
 
 String get_platform_name() {
-#if defined(_WIN32)
-    return "Windows";
-#elif defined(__APPLE__)
-    return "Mac OS X";
-#elif defined(__linux__)
-    return "Linux";
-#else
-    return "Unknown";
-#endif
+    return String(SDL_GetPlatform());
 }
 
 String get_keyboard_key_name(KeyboardKeyEnum key) {
@@ -48,19 +42,9 @@ String get_keyboard_key_name(KeyboardKeyEnum key) {
 String get_keyboard_key_name(KeyboardKeyEnum key, const String& platform) {
     if (is_mouse_button_key(key)) return get_keyboard_key_display_key(key);  // "M1".."M5", never translated
     String loc_key = localisation_key(key, platform);
-    TryLocalize lookup;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        lookup = g_localize;
-    }
     String text;
-    if (lookup && lookup(loc_key, text)) return text;
+    if (try_localize(loc_key, text)) return text;
     return get_keyboard_key_upper_name(key);
-}
-
-void set_key_name_localizer(TryLocalize lookup) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_localize = std::move(lookup);
 }
 
 }  // namespace StoneFinchGames::CommonLib::utils

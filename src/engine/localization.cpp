@@ -1,9 +1,12 @@
 #include "engine/localization.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
@@ -104,6 +107,49 @@ String localize_separators(const String& invariantText, const Culture& culture) 
             out += in[i];
     }
     return String(std::move(out));
+}
+
+// Stand-ins for ".", "," and "-" inside the quoted or escaped text of a number pattern (private-use
+// characters, which no pattern or number holds), so that the separators of the culture replace only the
+// number's own.
+constexpr std::pair<char, const char*> literalStandIns[] = {{'.', "\xEE\x80\x80"}, {',', "\xEE\x80\x81"},
+                                                            {'-', "\xEE\x80\x82"}};
+
+std::string protect_literals(std::string_view pattern) {
+    std::string out;
+    auto put = [&](char c) {
+        for (const auto& [plain, standIn] : literalStandIns)
+            if (c == plain) {
+                out += standIn;
+                return;
+            }
+        out += c;
+    };
+    char quote = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+            put(c);
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+            out += c;
+        } else if (c == '\\' && i + 1 < pattern.size()) {
+            out += c;
+            put(pattern[++i]);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+String restore_literals(const String& text) {
+    std::string s = text.str();
+    for (const auto& [plain, standIn] : literalStandIns)
+        for (size_t at = s.find(standIn); at != std::string::npos; at = s.find(standIn, at + 1))
+            s.replace(at, std::strlen(standIn), 1, plain);
+    return String(std::move(s));
 }
 
 // The short date pattern of a locale, with a two-digit year widened to four digits.
@@ -288,13 +334,15 @@ String localize_number(float x, const String& pattern) {
     if (!fractional) return to_string(x);
     update_os_culture(main::get_current_language(), true);
     const Culture culture = current_culture();
+    // The pattern's quoted text is not part of the number: its points, commas and minus signs stay as they
+    // are while the number's separators follow the culture.
     String invariantText;
     try {
-        invariantText = format_value(x, pattern.view());
+        invariantText = format_value(x, protect_literals(pattern.view()));
     } catch (const FormatException&) {
         invariantText = to_string(x);
     }
-    return localize_separators(invariantText, culture);
+    return restore_literals(localize_separators(invariantText, culture));
 }
 
 String localize_date(const DateTimeParts& date) {

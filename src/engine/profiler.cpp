@@ -1,5 +1,7 @@
 #include "engine/profiler.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,7 +15,6 @@ namespace StoneFinchGames::CommonLib::profiler {
 namespace {
 
 std::atomic<bool> g_enabled{false};
-std::atomic<int64_t> g_nextUnnamedThreadId{1};
 thread_local int64_t t_lastClean = 0;
 thread_local String t_unnamedThreadName;
 thread_local std::string t_builder;
@@ -28,6 +29,7 @@ int64_t Entry_s::Time() const {
 
 ProfilerSession::ThreadMap& ProfilerSession::get_or_add_thread(const String& threadName) {
     std::lock_guard lock(mutex_);
+    noMap_ = false;
     if (Ptr<ThreadMap>* found = entryListByTaskNameByThreadName_.find(threadName)) return **found;
     auto map = make<ThreadMap>();
     entryListByTaskNameByThreadName_.Add(threadName, map);
@@ -42,9 +44,10 @@ ProfilerSession::snapshot() const {
         std::lock_guard threadLock(thread.Value->mutex);
         auto& sections =
             result.emplace_back(thread.Key, std::vector<std::pair<String, std::vector<Entry_s>>>()).second;
+        if (thread.Value->entryListByTaskName.IsNull()) continue;
         for (auto& section : thread.Value->entryListByTaskName) {
             std::vector<Entry_s> marks;
-            for (int32_t i = 0; i < section.Value.Count(); ++i) marks.push_back(section.Value[i]);
+            for (int32_t i = 0; i < section.Value.count_or_zero(); ++i) marks.push_back(section.Value[i]);
             sections.emplace_back(section.Key, std::move(marks));
         }
     }
@@ -70,14 +73,53 @@ int32_t ProfilerSession::get_size() const {
     for (auto& thread : entryListByTaskNameByThreadName_) {
         std::lock_guard threadLock(thread.Value->mutex);
         size += 28;
-        for (auto& section : thread.Value->entryListByTaskName) size += 32 + 16 * section.Value.Capacity();
+        if (thread.Value->entryListByTaskName.IsNull()) continue;
+        for (auto& section : thread.Value->entryListByTaskName)
+            size += 32 + (section.Value.IsNull() ? 0 : 16 * section.Value.Capacity());
     }
     return static_cast<int32_t>(static_cast<float>(size) * 1.64f);
 }
 
 void ProfilerSession::clear() {
     std::lock_guard lock(mutex_);
+    noMap_ = false;
     entryListByTaskNameByThreadName_.Clear();
+}
+
+ProfilerSession::RecordMap ProfilerSession::get_entryListByTaskNameByThreadName() const {
+    std::lock_guard lock(mutex_);
+    if (noMap_) return RecordMap();
+    RecordMap result = RecordMap::New();
+    for (auto& thread : entryListByTaskNameByThreadName_) {
+        std::lock_guard threadLock(thread.Value->mutex);
+        const EntryListByTaskName& tasks = thread.Value->entryListByTaskName;
+        EntryListByTaskName copy;
+        if (!tasks.IsNull()) {
+            copy = EntryListByTaskName::New();
+            for (auto& task : tasks) {
+                List<Entry_s> marks;
+                if (!task.Value.IsNull()) {
+                    marks = List<Entry_s>::New(task.Value.Count());
+                    for (int32_t i = 0; i < task.Value.Count(); ++i) marks.Add(task.Value[i]);
+                }
+                copy.Add(task.Key, marks);
+            }
+        }
+        result.Add(thread.Key, copy);
+    }
+    return result;
+}
+
+void ProfilerSession::set_entryListByTaskNameByThreadName(RecordMap map) {
+    std::lock_guard lock(mutex_);
+    entryListByTaskNameByThreadName_.Clear();
+    noMap_ = map.IsNull();
+    if (noMap_) return;
+    for (auto& thread : map) {
+        auto threadMap = make<ThreadMap>();
+        threadMap->entryListByTaskName = thread.Value;
+        entryListByTaskNameByThreadName_.Add(thread.Key, threadMap);
+    }
 }
 
 ProfilerSession& session() {
@@ -100,7 +142,7 @@ String get_thread_name_for_marks() {
     String name = utils::get_current_thread_name();
     if (!String::IsNullOrEmpty(name)) return name;
     if (t_unnamedThreadName.IsNull())
-        t_unnamedThreadName = "unknown" + String(std::to_string(g_nextUnnamedThreadId.fetch_add(1)));
+        t_unnamedThreadName = "unknown" + String(std::to_string(static_cast<int64_t>(::gettid())));
     return t_unnamedThreadName;
 }
 
@@ -118,7 +160,9 @@ int64_t add(const String& name, EntryTypeEnum type, const String& info, const St
     }
     map = &session().get_or_add_thread(get_thread_name_for_marks());
     std::lock_guard lock(map->mutex);
+    if (map->entryListByTaskName.IsNull()) map->entryListByTaskName = EntryListByTaskName::New();
     List<Entry_s>* list = map->entryListByTaskName.find(name);
+    if (list && list->IsNull()) *list = List<Entry_s>::New();
     if (!list) {
         map->entryListByTaskName.Add(name, List<Entry_s>::New());
         list = map->entryListByTaskName.find(name);
@@ -146,8 +190,10 @@ void end(const String& name, const String& info, const String& part1, const Stri
 }
 
 void clean_old_stuff(int64_t limit, EntryListByTaskName& map) {
+    if (map.IsNull()) return;
     for (auto& section : map) {
         List<Entry_s>& list = section.Value;
+        if (list.IsNull()) continue;
         int32_t keepFrom = 0;
         while (keepFrom < list.Count() && list[keepFrom].Time() < limit) ++keepFrom;
         if (keepFrom > 0) list.RemoveRange(0, keepFrom);

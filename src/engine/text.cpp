@@ -1,6 +1,7 @@
 #include "engine/text.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ustring.h>
 
 #include <cstdio>
 #include <string_view>
@@ -260,12 +261,43 @@ String to_lower(const String& text) {
 }
 
 String to_title_case(const String& text) {
+    // Title casing as the invariant culture does it: a word starts at a letter; letters, combining marks,
+    // digits and other numbers (and apostrophes) continue it; anything else ends it. The first letter of a
+    // word is title-cased; the rest of the word is lowered when the word holds a lower-case letter (an
+    // all-capital word such as an acronym stays), and the part after an apostrophe is always lowered.
     std::u32string s = utf8_to_utf32(to_lower(text).view());
-    bool word_start = true;
-    for (auto& c : s) {
-        bool letter = u_isalpha(static_cast<UChar32>(c)) || u_isdigit(static_cast<UChar32>(c));
-        if (letter && word_start) c = static_cast<char32_t>(u_totitle(static_cast<UChar32>(c)));
-        word_start = !(letter || c == U'\'');
+    auto category = [](char32_t c) { return U_GET_GC_MASK(static_cast<UChar32>(c)); };
+    auto continues_word = [&](char32_t c) {
+        return (category(c) & (U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_CS_MASK | U_GC_CO_MASK |
+                               U_GC_CN_MASK)) != 0;
+    };
+    auto lower_range = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) s[k] = static_cast<char32_t>(u_tolower(static_cast<UChar32>(s[k])));
+    };
+    for (size_t i = 0; i < s.size();) {
+        if ((category(s[i]) & U_GC_L_MASK) == 0) {
+            ++i;
+            continue;
+        }
+        bool hasLowerCase = (category(s[i]) & U_GC_LL_MASK) != 0;
+        s[i] = static_cast<char32_t>(u_totitle(static_cast<UChar32>(s[i])));
+        size_t segment = ++i;
+        while (i < s.size()) {
+            if ((category(s[i]) & U_GC_L_MASK) != 0) {
+                hasLowerCase = hasLowerCase || (category(s[i]) & U_GC_LL_MASK) != 0;
+                ++i;
+            } else if (s[i] == U'\'') {
+                ++i;
+                if (hasLowerCase) lower_range(segment, i);
+                segment = i;
+                hasLowerCase = true;
+            } else if (continues_word(s[i])) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        if (hasLowerCase) lower_range(segment, i);
     }
     return String(utf32_to_utf8(s));
 }
@@ -284,6 +316,32 @@ String remove_extension(const String& path) {
     if (dot == std::string_view::npos || (sep != std::string_view::npos && dot < sep)) return path;
     return String(s.substr(0, dot));
 }
+
+namespace {
+// Escaped characters ("%20", "%C3%A9") decoded, as a relative address is read back; a text whose escapes do
+// not decode to UTF-8 stays as it is.
+std::string unescape_data(const std::string& text) {
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8(nullptr, 0, nullptr, out.data(), static_cast<int32_t>(out.size()), &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return text;
+    return out;
+}
+}  // namespace
 
 String get_relative_path(const String& from_path, const String& to_path) {
     auto norm = [](const String& p) {
@@ -307,7 +365,7 @@ String get_relative_path(const String& from_path, const String& to_path) {
         out += t[i];
         if (i + 1 < t.size()) out += '/';
     }
-    return String(out);
+    return String(unescape_data(out));
 }
 
 String remove_from_end(const String& text, int32_t n) {

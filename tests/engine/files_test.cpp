@@ -89,11 +89,16 @@ TEST_F(FilesTest, DatedPathIsFullAndReplacesAnExistingFile) {
         replaced = true;
     }
     EXPECT_TRUE(replaced);
-    try {
-        utils::get_file_path_with_current_date("", ".txt");
-        FAIL();
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().StartsWith("Failed get_file_path_with_current_date(, .txt).\n")) << e.what();
+}
+
+// The path is the normalised full path; an empty or absent prefix names a file of the current folder.
+TEST_F(FilesTest, DatedPathIsNormalisedAndTakesAnEmptyPrefix) {
+    const String folded = utils::get_file_path_with_current_date(path("sub/./../dump_"), ".txt");
+    EXPECT_TRUE(folded.StartsWith((root_ / "dump_").string())) << folded.c_str();
+    for (const String& prefix : {String(""), String()}) {
+        const String p = utils::get_file_path_with_current_date(prefix, ".GameDump");
+        EXPECT_EQ(fs::path(p.str()).parent_path(), fs::current_path()) << p.c_str();
+        EXPECT_EQ(fs::path(p.str()).filename().string().size(), std::string("2026_03_04_17h05m09s.GameDump").size());
     }
 }
 
@@ -188,6 +193,19 @@ TEST_F(FilesTest, CopyWholeDirectorySkipsExcludedSuffixes) {
     EXPECT_TRUE(fs::is_directory(root_ / "dst/empty"));
     utils::copy_whole_directory(path("src"), path("dst2"), Array<String>());
     EXPECT_EQ(read("dst2/a.tmp"), "1");
+}
+
+// A target inside the source gets what the source held before the copy started, once.
+TEST_F(FilesTest, CopyWholeDirectoryIntoItsOwnSubfolderCopiesOnce) {
+    write("src/a.txt", "1");
+    write("src/deep/b.txt", "2");
+    utils::copy_whole_directory(path("src"), path("src/backup"), Array<String>());
+    EXPECT_EQ(read("src/backup/a.txt"), "1");
+    EXPECT_EQ(read("src/backup/deep/b.txt"), "2");
+    EXPECT_FALSE(fs::exists(root_ / "src/backup/backup"));
+    size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(root_ / "src")) files += e.is_regular_file();
+    EXPECT_EQ(files, 4u);
 }
 
 TEST_F(FilesTest, DeleteWholeDirectory) {

@@ -1,5 +1,8 @@
 #include "engine/key_names.h"
 
+#include "engine/localization.h"
+#include "engine/neighbour_services.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,20 +13,21 @@ using namespace StoneFinchGames::CommonLib;
 
 namespace {
 
+// Key names go through the real localisation module: the language tables of the current settings.
 class KeyNamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        utils::set_key_name_localizer([this](const String& key, String& text) {
-            asked_.push_back(key.str());
-            auto it = table_.find(key.str());
-            if (it == table_.end()) return false;
-            text = it->second;
-            return true;
-        });
+        data = make<LocalizationData>();
+        data->set_text("fr", "KEYS_ESCAPE", "Échap");
+        data->set_text("fr", "KEYS_LEFTSUPER", "Super gauche");
+        data->set_text("en", "KEYS_ESCAPE", "Esc");
+        auto& services = neighbour_services();
+        services.currentLocalization = [this] { return data; };
+        services.currentLanguage = [this] { return language; };
     }
-    void TearDown() override { utils::set_key_name_localizer(nullptr); }
-    std::map<std::string, std::string> table_{{"KEYS_ESCAPE", "Échap"}, {"KEYS_LEFTSUPER", "Super gauche"}};
-    std::vector<std::string> asked_;
+    void TearDown() override { neighbour_services() = NeighbourServices(); }
+    Ptr<LocalizationData> data;
+    String language = "fr";
 };
 
 }  // namespace
@@ -34,28 +38,30 @@ TEST_F(KeyNamesTest, MouseButtonsHaveFixedNamesInEveryLanguage) {
         {KeyboardKeyEnum::MouseMiddleButton, "M3"}, {KeyboardKeyEnum::MouseXButton1, "M4"},
         {KeyboardKeyEnum::MouseXButton2, "M5"},
     };
-    table_["KEYS_MOUSEMIDDLEBUTTON"] = "Molette";
+    data->set_text("fr", "KEYS_MOUSEMIDDLEBUTTON", "Molette");
     for (auto [key, name] : cases) EXPECT_EQ(utils::get_keyboard_key_name(key), name);
-    EXPECT_TRUE(asked_.empty());
+    neighbour_services().currentLocalization = nullptr;  // not even asked without language tables
+    for (auto [key, name] : cases) EXPECT_EQ(utils::get_keyboard_key_name(key), name);
 }
 
-TEST_F(KeyNamesTest, TranslatedWhenTheTableHasTheKeyElseTheUpperCaseName) {
+TEST_F(KeyNamesTest, TranslatedInTheSettingsLanguageElseTheUpperCaseName) {
     EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::Escape), "Échap");
-    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftShift), "LEFTSHIFT");
+    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftShift), "LEFTSHIFT")
+        << "a missing text shows the bare upper-case name, not the marked key";
     EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::OemPlus), "OEMPLUS");
-    EXPECT_EQ(asked_, (std::vector<std::string>{"KEYS_ESCAPE", "KEYS_LEFTSHIFT", "KEYS_OEMPLUS"}));
-    utils::set_key_name_localizer(nullptr);
-    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::Escape), "ESCAPE");
+    language = "xx";
+    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::Escape), "Esc") << "English stands in";
 }
 
 TEST_F(KeyNamesTest, SystemKeysAreNamedAfterThePlatform) {
-    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftWindows, "Mac OS X"), "LEFTWINDOWS");
+    data->set_text("fr", "KEYS_LEFTCOMMAND", "Cmd gauche");
+    data->set_text("fr", "KEYS_LEFTWINDOWS", "Windows gauche");
+    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftWindows, "Mac OS X"), "Cmd gauche");
     EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::RightWindows, "Mac OS X"), "RIGHTWINDOWS");
     EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftWindows, "Linux"), "Super gauche");
     EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::RightWindows, "Linux"), "RIGHTWINDOWS");
-    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftWindows, "Windows"), "LEFTWINDOWS");
-    // The platform key is not cached: asking again on another platform asks for that platform's key.
-    EXPECT_EQ(asked_, (std::vector<std::string>{"KEYS_LEFTCOMMAND", "KEYS_RIGHTCOMMAND", "KEYS_LEFTSUPER",
-                                                "KEYS_RIGHTSUPER", "KEYS_LEFTWINDOWS"}));
+    // The platform key is not cached: asking again on another platform looks up that platform's key.
+    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftWindows, "Windows"), "Windows gauche");
+    EXPECT_EQ(utils::get_keyboard_key_name(KeyboardKeyEnum::LeftWindows, "Linux"), "Super gauche");
     EXPECT_EQ(utils::get_platform_name(), "Linux");
 }

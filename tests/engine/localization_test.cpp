@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/exceptions.h"
 #include "engine/localization.h"
 #include "engine/neighbour_services.h"
@@ -172,6 +174,25 @@ TEST_F(LocalizationTest, FractionalNumbersUseThePatternWholeNumbersDoNot) {
     EXPECT_EQ(utils::localize_number(2.5f, "F2"), String("2,50"));
     EXPECT_EQ(utils::localize_number(-2.5f, "F1"), String("-2,5"));
     EXPECT_EQ(utils::localize_number(3.0f, "F2"), String("3"));
+}
+
+// The culture's separators replace only the number's own: quoted and escaped text of the pattern stays.
+TEST_F(LocalizationTest, PatternsKeepTheirQuotedTextAndTakeThePercentFormat) {
+    const std::tuple<const char*, float, const char*, const char*> cases[] = {
+        // language, value, pattern, text
+        {"en", 0.255f, "P1", "25.5 %"},
+        {"fr", 0.255f, "P1", "25,5 %"},
+        {"fr", -0.5f, "P0", "-50 %"},
+        {"en", 0.125f, "0.0%", "12.5%"},
+        {"fr", 0.125f, "0.0'%'", "0,1%"},  // a quoted % is plain text
+        {"fr", 2.5f, "0.00' pts.'", "2,50 pts."},
+        {"fr", 1.5f, "0.0\\.", "1,5."},
+        {"fr", 1.5f, "'-, '0.0", "-, 1,5"},
+    };
+    for (const auto& [lang, value, pattern, text] : cases) {
+        language = lang;
+        EXPECT_EQ(utils::localize_number(value, pattern), String(text)) << lang << " " << pattern;
+    }
 }
 
 TEST_F(LocalizationTest, DatesUseTheCulturesShortForm) {

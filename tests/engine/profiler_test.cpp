@@ -4,6 +4,8 @@
 #include <limits>
 #include <thread>
 
+#include <unistd.h>
+
 #include "core/clock.h"
 #include "core/exceptions.h"
 #include "engine/fps_counter.h"
@@ -66,13 +68,15 @@ TEST_F(ProfilerTest, MarksCarryTimeTypeAndJoinedDetail) {
     EXPECT_THROW((profiler::Entry_s{std::numeric_limits<int64_t>::min(), String()}).Time(),
                  OverflowException);
 
-    // The thread's name files the marks: an unnamed thread gets a unique "unknown" name and keeps it.
+    // The thread's name files the marks: an unnamed thread is named "unknown" and its thread id, and keeps it.
     String other1, other2;
+    pid_t otherId = 0;
     std::thread([&] {
+        otherId = ::gettid();
         other1 = profiler::get_thread_name_for_marks();
         other2 = profiler::get_thread_name_for_marks();
     }).join();
-    EXPECT_TRUE(other1.StartsWith("unknown"));
+    EXPECT_EQ(other1, "unknown" + String(std::to_string(otherId)));
     EXPECT_EQ(other1, other2);
     EXPECT_NE(other1, profiler::get_thread_name_for_marks());
 }

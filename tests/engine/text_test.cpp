@@ -86,6 +86,10 @@ TEST(TextCutters, PathsAndLines) {
     EXPECT_EQ(utils::get_relative_path("/data/levels/", "/data/levels/a/b.lvl"), "a/b.lvl");
     EXPECT_EQ(utils::get_relative_path("/data/levels/x.txt", "/data/gui/b.gui"), "../gui/b.gui");
     EXPECT_EQ(utils::get_relative_path("C:\\x\\y\\", "C:\\x\\z\\w.png"), "../z/w.png");
+    // Escaped characters of the address are decoded; an escape that is no UTF-8 stays.
+    EXPECT_EQ(utils::get_relative_path("/data/", "/data/my%20file%C3%A9.txt"), "my file\xC3\xA9.txt");
+    EXPECT_EQ(utils::get_relative_path("/data/", "/data/100%25/a%zz.txt"), "100%/a%zz.txt");
+    EXPECT_EQ(utils::get_relative_path("/data/", "/data/bad%FF.txt"), "bad%FF.txt");
     EXPECT_EQ(utils::get_first_line("ab\r\ncd\nef"), "ab\r");
     EXPECT_EQ(utils::get_first_line("ab"), "ab");
     EXPECT_EQ(utils::get_from_line("ab\ncd\nef", 1), "cd\nef");
@@ -107,6 +111,12 @@ TEST(TextTests, CaseChangesTouchAsciiLettersOnly) {
     EXPECT_EQ(utils::to_upper(String()), "");
     EXPECT_EQ(utils::to_lower("\xC3\x89T\xC3\x89 Ok"), "\xC3\x89t\xC3\x89 ok");
     EXPECT_EQ(utils::to_title_case("hELLO big wORLD"), "Hello Big World");
+    // A combining mark continues its word (e + U+0301 then "cole"); digits do not start a word but continue
+    // one; an all-capital word stays; after an apostrophe the word goes on in lower case.
+    EXPECT_EQ(utils::to_title_case("e\xCC\x81" "cole"), "E\xCC\x81" "cole");
+    EXPECT_EQ(utils::to_title_case("1st a2b"), "1St A2b");
+    EXPECT_EQ(utils::to_title_case("\xC3\x89\xC3\x89 o'neil d'\xC3\x89t\xC3\xA9"),
+              "\xC3\x89\xC3\x89 O'neil D'\xC3\xA9t\xC3\xA9");
     EXPECT_EQ(utils::to_sentence_case("hELLO WORLD"), "Hello world");
 }
 
