@@ -7,11 +7,11 @@
 namespace StoneFinchGames::CommonLib::asset_cache {
 
 namespace {
-template <class Proxy>
-Ptr<Proxy> fetch(const String& path) {
+// A texture the cache cannot provide resolves to nothing: the render layer draws its default texture.
+Ptr<TextureProxy> fetch_texture(const String& path) {
     if (String::IsNullOrWhiteSpace(path)) return nullptr;
     try {
-        return get<Proxy>(path);
+        return get<TextureProxy>(path);
     } catch (const Exception&) {
         return nullptr;
     }
@@ -20,13 +20,14 @@ Ptr<Proxy> fetch(const String& path) {
 
 void install_drawing_resolvers() {
     xna::set_texture_resolver([](const String& path) -> Ptr<PlatformStrict::Texture2D> {
-        Ptr<TextureProxy> proxy = fetch<TextureProxy>(path);
+        Ptr<TextureProxy> proxy = fetch_texture(path);
         if (!proxy || proxy->IsDisposed()) return nullptr;
         return proxy->texture;
     });
     xna::set_shader_resolver([](const String& path) -> Ptr<PlatformStrict::Effect> {
-        Ptr<ShaderProxy> proxy = fetch<ShaderProxy>(path);
-        return proxy ? proxy->effect : nullptr;
+        // A shader goes through the cache like any other asset, a blank path included: a missing or
+        // malformed one raises the cache's own error (a malformed one names its line).
+        return get<ShaderProxy>(path)->effect;
     });
 }
 

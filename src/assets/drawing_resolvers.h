@@ -4,8 +4,9 @@
 
 namespace StoneFinchGames::CommonLib::asset_cache {
 
-// Installs the texture and shader resolvers of the render layer. A path the cache cannot provide
-// resolves to nothing (the render layer then uses its default texture); the cache reports the fault.
+// Installs the texture and shader resolvers of the render layer. A texture path the cache cannot provide
+// resolves to nothing (the render layer then uses its default texture); a shader the cache cannot provide
+// raises the cache's error.
 void install_drawing_resolvers();
 
 }  // namespace StoneFinchGames::CommonLib::asset_cache

@@ -33,8 +33,9 @@ struct EffectParameterRef_s {
     EffectParameterRef_s(String shaderPath, String parameterName_)
         : effectPath(std::move(shaderPath)), parameterName(std::move(parameterName_)) {}
 
-    // Finds the shader (through the shader resolver of the render layer) and the parameter. A shader that
-    // cannot be provided raises InvalidOperationException; a missing parameter gives null.
+    // Finds the shader (through the shader resolver of the render layer: the asset cache, whose error a
+    // shader it cannot provide raises) and the parameter; a missing parameter gives null. Without a
+    // resolver a shader is not found (InvalidOperationException).
     Ptr<EffectParameter> get_RawEffectParameter();
 
     void set_value(bool v);

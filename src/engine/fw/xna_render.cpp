@@ -125,7 +125,8 @@ void set_shader_resolver(ShaderResolver resolver) {
     hooks().shader = std::move(resolver);
 }
 Ptr<Effect> resolve_shader(const String& assetPath) {
-    return hooks().shader && !String::IsNullOrWhiteSpace(assetPath) ? hooks().shader(assetPath) : nullptr;
+    // Every path, a blank one included, goes to the resolver: the asset cache reports its own errors.
+    return hooks().shader ? hooks().shader(assetPath) : nullptr;
 }
 void set_texture_resolver(TextureResolver resolver) {
     hooks().texture = std::move(resolver);

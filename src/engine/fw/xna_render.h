@@ -64,7 +64,8 @@ using TextureResolver = std::function<Ptr<PlatformStrict::Texture2D>(const Strin
 void set_viewport_matrix_hook(ViewportMatrixHook hook);
 // Gives the stock sprite shader used by the begin operations.
 void set_stock_sprite_hook(EffectHook hook);
-// Finds a shader by asset path; null when it cannot be provided.
+// Finds a shader by asset path, a blank one included; null without a resolver. The resolver raises its own
+// error for a shader it cannot provide (the asset cache's, once it is installed).
 void set_shader_resolver(ShaderResolver resolver);
 Ptr<Effect> resolve_shader(const String& assetPath);
 // Finds a texture by asset path; null when not found. The default texture stands in for world-space
