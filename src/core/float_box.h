@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/vec.h"
+#include "core/wrap.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -46,10 +47,11 @@ struct BoundingBox2d_s {
         r.Height = floatops::to_int32_trunc(max.y - min.y);
         return r;
     }
+    // The far corner sums in 32 bits and wraps, as the framework's integers do.
     template <class Rectangle>
     static BoundingBox2d_s from_rectangle(const Rectangle& r) {
-        return {static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(r.X + r.Width),
-                static_cast<float>(r.Y + r.Height)};
+        return {static_cast<float>(r.X), static_cast<float>(r.Y), static_cast<float>(wrap::add(r.X, r.Width)),
+                static_cast<float>(wrap::add(r.Y, r.Height))};
     }
 
     float Left() const { return min.x; }

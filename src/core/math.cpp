@@ -14,6 +14,14 @@ namespace {
 [[noreturn]] void throw_divide_by_zero() {
     throw DivideByZeroException("Attempted to divide by zero.");
 }
+// Truncating integer division as .NET does it: a zero divisor and the most negative value divided by -1
+// (whose quotient does not fit) raise.
+int32_t divide_checked(int32_t a, int32_t b) {
+    if (b == 0) throw_divide_by_zero();
+    if (b == -1 && a == std::numeric_limits<int32_t>::min())
+        throw OverflowException("Arithmetic operation resulted in an overflow.");
+    return a / b;
+}
 }  // namespace
 
 int32_t sign(float value) {
@@ -41,15 +49,11 @@ int32_t closest_int(float f) {
 }
 
 int32_t divide_floor(int32_t a, int32_t b) {
-    if (b == 0) throw_divide_by_zero();
-    if (b == -1) return wrap::neg(a);
-    return a / b;
+    return divide_checked(a, b);
 }
 int32_t divide_ceiling(int32_t a, int32_t b) {
     if (b == 0) throw_divide_by_zero();
-    const int32_t n = wrap::sub(wrap::add(a, b), 1);
-    if (b == -1) return wrap::neg(n);
-    return n / b;
+    return divide_checked(wrap::sub(wrap::add(a, b), 1), b);
 }
 
 float linear_damping(float src, float dest, float speed) {

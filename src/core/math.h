@@ -429,11 +429,12 @@ bool get_keys(const Array<K>& keyArray, int32_t time, K& k0, K& k1, const std::t
 }
 
 // Float keyframe interpolation (presentation only): mix is the float curve of k0 at the fraction of
-// the way from k0 to k1.
+// the way from k0 to k1. Before the first key, k0 and k1 are both the first key and mix is its curve at 0
+// (the result stays false); only without any key is mix 0.
 template <class K>
 bool interpolate(const Array<K>& keyArray, int32_t time, K& k0, K& k1, float& mix) {
     const bool found = get_keys(keyArray, time, k0, k1);
-    if (!found) {
+    if (keyArray.Length() == 0) {
         mix = 0;
         return false;
     }
@@ -441,7 +442,7 @@ bool interpolate(const Array<K>& keyArray, int32_t time, K& k0, K& k1, float& mi
     const int32_t span = wrap::sub(detail::key_time(k1), t0);
     const float m = span > 0 ? static_cast<float>(wrap::sub(time, t0)) / static_cast<float>(span) : 0.0f;
     mix = easings::interpolate(m, detail::key_curve(k0));
-    return true;
+    return found;
 }
 
 // Fix keyframe interpolation (deterministic): mix is the Fix curve of k0 at the fraction of the way from k0

@@ -174,6 +174,9 @@ TEST(BoundingBox2d, FrameworkRectangleConversions) {
     EXPECT_EQ(r.Width, 3);
     EXPECT_EQ(r.Height, 0);
     EXPECT_EQ(BoundingBox2d_s::from_rectangle(FakeRectangle{10, 20, 5, 6}), BoundingBox2d_s(10, 20, 15, 26));
+    // The far corner wraps in 32 bits, as the framework's integer sums do.
+    EXPECT_EQ(BoundingBox2d_s::from_rectangle(FakeRectangle{INT32_MAX, -5, 1, INT32_MIN}),
+              BoundingBox2d_s(2147483647.0f, -5, -2147483648.0f, 2147483643.0f));
     EXPECT_EQ(BoundingBox2d_s(Rect_s(1, 2, 3, 4)), BoundingBox2d_s(1, 2, 4, 6));
     EXPECT_EQ(Rect_s(BoundingBox2d_s(1, 2, 4, 6)), Rect_s(1, 2, 3, 4));
 }

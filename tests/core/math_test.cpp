@@ -178,3 +178,30 @@ TEST(MathKeyframes, FixInterpolationWithHeldTime) {
     EXPECT_TRUE(math::interpolate(keys, 5, k0, k1, fmix));
     EXPECT_EQ(fmix, 0.5f);
 }
+
+// Before the first key the float form still takes the mix from the first key's curve at 0 (the back curve
+// gives a tiny negative value there); only an empty array gives 0.
+TEST(MathKeyframes, FloatInterpolationBeforeTheFirstKeyUsesThatKeysCurve) {
+    const Array<Key> keys{{10, CurveKeyTypeEnum::backEaseOut, 7}, {20, CurveKeyTypeEnum::linear, 8}};
+    Key k0, k1;
+    float mix = 99;
+    EXPECT_FALSE(math::interpolate(keys, 5, k0, k1, mix));
+    EXPECT_EQ(k0.id, 7);
+    EXPECT_EQ(k1.id, 7);
+    EXPECT_EQ(mix, easings::interpolate(0.0f, CurveKeyTypeEnum::backEaseOut));
+    EXPECT_NE(mix, 0.0f);
+    mix = 99;
+    EXPECT_FALSE(math::interpolate(Array<Key>::New(0), 5, k0, k1, mix));
+    EXPECT_EQ(mix, 0.0f);
+}
+
+// Every integer division helper raises what .NET raises for the one quotient that does not fit.
+TEST(MathIntegers, TheMostNegativeValueDividedByMinusOneOverflows) {
+    EXPECT_THROW(math::divide_floor(INT32_MIN, -1), OverflowException);
+    EXPECT_THROW(math::divide_ceiling(INT32_MIN + 2, -1), OverflowException);  // (a + b - 1) is the minimum
+    EXPECT_THROW(IntVec2(INT32_MIN, 0) / -1, OverflowException);
+    EXPECT_EQ(math::divide_floor(INT32_MAX, -1), -INT32_MAX);
+    EXPECT_EQ(math::divide_ceiling(INT32_MIN, -1), INT32_MIN + 2) << "the sum wraps first";
+    EXPECT_EQ(math::divide_floor(-7, 2), -3);
+    EXPECT_THROW(math::divide_ceiling(1, 0), DivideByZeroException);
+}
