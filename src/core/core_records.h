@@ -82,19 +82,6 @@ struct RecordTraits<ImmutableArray_s<T>> : RecordDefaults {
                  &ImmutableArray_s<T>::set_ZZOnlyForSerializationItems));
 };
 
-// The type argument that names a member type in generic instances: a class record held by Ptr<T> is T
-// ("KeyValue_s<String, DamageTypeData>").
-template <class T>
-struct record_type_argument {
-    using type = T;
-};
-template <class T>
-struct record_type_argument<Ptr<T>> {
-    using type = T;
-};
-template <class T>
-using record_type_argument_t = typename record_type_argument<T>::type;
-
 // {1: key, 2: value}
 template <class K, class V>
 struct RecordTraits<KeyValue_s<K, V>> : RecordDefaults {

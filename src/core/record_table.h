@@ -47,6 +47,7 @@
 
 #include "core/array.h"
 #include "core/data_attributes.h"
+#include "core/ptr.h"
 
 namespace StoneFinchGames::CommonLib {
 
@@ -141,6 +142,19 @@ template <class S>
 constexpr SubtypeDesc<S> subtype(int32_t tag) {
     return {tag};
 }
+
+// The type argument that names a member type in generic instances: a class record held by Ptr<T> is T
+// ("KeyValue_s<String, DamageTypeData>").
+template <class T>
+struct record_type_argument {
+    using type = T;
+};
+template <class T>
+struct record_type_argument<Ptr<T>> {
+    using type = T;
+};
+template <class T>
+using record_type_argument_t = typename record_type_argument<T>::type;
 
 template <class T>
 struct RecordTraits;  // specialised per record type

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "core/array.h"
+#include "core/dictionary.h"
 #include "core/enum_info.h"
 #include "core/exceptions.h"
 #include "core/record_table.h"
@@ -85,6 +87,35 @@ TypeInfo* make_record_info() {
     return info;
 }
 
+// The collections that appear as type arguments of registered generic instances
+// ("KeyValuePair<Int32, Dictionary<String, Fix>>"): named and walked, never written or read on their own.
+template <class T>
+struct collection_type;
+template <class K, class V>
+struct collection_type<CommonLib::Dictionary<K, V>> {
+    static constexpr const char* full_name = "System.Collections.Generic.Dictionary`2";
+    using type_arguments =
+        std::tuple<CommonLib::record_type_argument_t<K>, CommonLib::record_type_argument_t<V>>;
+};
+template <class T>
+struct collection_type<CommonLib::List<T>> {
+    static constexpr const char* full_name = "System.Collections.Generic.List`1";
+    using type_arguments = std::tuple<CommonLib::record_type_argument_t<T>>;
+};
+template <class T>
+concept Collection = requires { collection_type<T>::full_name; };
+
+template <class T>
+TypeInfo* make_collection_info() {
+    auto* info = new TypeInfo();
+    info->cpp_type = typeid(T);
+    set_type_names(*info, collection_type<T>::full_name);
+    info->type_argument_fns = type_arg_fns<typename collection_type<T>::type_arguments>::get();
+    info->kind = TypeKind::Class;
+    info->value_ops_fn = [] { return CommonLib::value_ops<T>(); };
+    return info;
+}
+
 template <class E>
 TypeInfo* make_enum_info() {
     auto* info = new TypeInfo();
@@ -120,6 +151,8 @@ const TypeInfo* type_info_of() {
             TypeInfo* i;
             if constexpr (CommonLib::DescribedEnum<T>)
                 i = detail::make_enum_info<T>();
+            else if constexpr (detail::Collection<T>)
+                i = detail::make_collection_info<T>();
             else
                 i = detail::make_record_info<T>();
             type_registry::add(i);

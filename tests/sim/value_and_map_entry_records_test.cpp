@@ -87,6 +87,8 @@ TEST(MapEntryRecords, MapEntriesPairsAndReferencesHaveTheirModelKeys) {
     };
     for (const Row& row : {Row{"KeyValuePair<String, Int32>", 889}, Row{"KeyValuePair<String, Fix>", 897},
                            Row{"KeyValuePair<String, String>", 766},
+                           Row{"KeyValuePair<Int32, Dictionary<String, Fix>>", 898},
+                           Row{"KeyValuePair<String, List<ShopItemInstance>>", 918},
                            Row{"KeyValue_s<DataEnum_s, FunctionData>", -2},
                            Row{"DicoList<DataEnum_s, FunctionData>", -2}, Row{"AssetRef_s<VideoData>", -2},
                            Row{"AssetRef_s<ShaderProxy>", 1133}, Row{"AssetRef_s<AdventureKeyData>", -2},
@@ -123,6 +125,38 @@ TEST(MapEntryRecords, AStringToIntEntryWritesKeyThenValueAndReadsOntoTheGivenPai
     const Pair back = t->read(Object::box_value(Pair{String("kept"), 9}), r).unbox<Pair>();
     EXPECT_EQ(back.Key, String("kept"));
     EXPECT_EQ(back.Value, 5);
+}
+
+TEST(MapEntryRecords, AnEntryHoldingAMapWritesEveryInnerPairAndReadsAnAbsentValueAsNull) {
+    ensure_generated_code_loaded();
+    const TypeInfo* t = registered("KeyValuePair<Int32, Dictionary<String, Fix>>");
+    ASSERT_NE(t, nullptr);
+    using Inner = CommonLib::Dictionary<String, CommonLib::Fix>;
+    using Pair = CommonLib::KeyValuePair<int32_t, Inner>;
+
+    Inner inner = Inner::New();
+    inner.Add(String("a"), CommonLib::Fix::from_raw(1));
+    inner.Add(String("b"), CommonLib::Fix::from_raw(2));
+    wire::ProtoWriter w;
+    t->write(Object::box_value(Pair{3, inner}), w);
+    const WireBytes b = w.take();
+    EXPECT_EQ(b, wire_bytes({0x08, 0x03,                                            // key 3
+                             0x12, 0x07, 0x0a, 0x01, 'a', 0x12, 0x02, 0x08, 0x01,  // "a" → raw 1
+                             0x12, 0x07, 0x0a, 0x01, 'b', 0x12, 0x02, 0x08, 0x02}));
+
+    wire::ProtoReader whole(b);
+    const Pair back = t->read(Object{}, whole).unbox<Pair>();
+    EXPECT_EQ(back.Key, 3);
+    ASSERT_FALSE(back.Value.IsNull());
+    EXPECT_EQ(back.Value.Count(), 2);
+    EXPECT_EQ(back.Value[String("b")].raw, 2);
+
+    // An entry without its map keeps none.
+    const WireBytes key_only = wire_bytes({0x08, 0x04});
+    wire::ProtoReader r(key_only);
+    const Pair bare = t->read(Object{}, r).unbox<Pair>();
+    EXPECT_EQ(bare.Key, 4);
+    EXPECT_TRUE(bare.Value.IsNull());
 }
 
 }  // namespace
