@@ -78,11 +78,6 @@ Color_s Color_s::from_gradient(const Array<Color_s>& colorArray, float value) {
     return colorArray[i] * (1.0f - f) + colorArray[i + 1] * f;
 }
 
-String Color_s::ToString() const {
-    return String(std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " +
-                  std::to_string(a));
-}
-
 Color_s operator+(Color_s c, Color_s d) {
     return {cap_add(c.r, d.r), cap_add(c.g, d.g), cap_add(c.b, d.b), cap_add(c.a, d.a)};
 }

@@ -100,8 +100,11 @@ struct Color_s {
     // single colour gives that colour.
     static Color_s from_gradient(const Array<Color_s>& colorArray, float value);
 
-    // "r g b a" in decimal.
+    // Text form: "r g b a" in decimal, packed one space apart by the packed-text helpers
+    // (engine/value_text.cpp); reading also accepts commas, and a channel above 255 is an overflow error.
     String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 
     constexpr bool operator==(const Color_s&) const = default;
     bool Equals(const Color_s& o) const { return *this == o; }

@@ -147,6 +147,12 @@ struct BoundingBox2d_s {
         return static_cast<int32_t>(static_cast<uint32_t>(floatops::to_int32_trunc(min.x + min.y)) +
                                     static_cast<uint32_t>(floatops::to_int32_trunc(max.x + max.y)));
     }
+
+    // Text form: the four floats min.x, min.y, max.x, max.y packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline BoundingBox2d_s operator+(const BoundingBox2d_s& b, Vec2 v) {
@@ -221,6 +227,12 @@ struct Rect_s {
         height = v.y;
     }
     bool operator==(const Rect_s&) const = default;
+
+    // Text form: the four floats x, y, width, height packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline BoundingBox2d_s::BoundingBox2d_s(const Rect_s& r)

@@ -54,6 +54,12 @@ struct IntVec2 {
     constexpr bool operator==(const IntVec2&) const = default;
     bool Equals(const IntVec2& o) const { return *this == o; }
     constexpr int32_t GetHashCode() const { return wrap::add(wrap::mul(x, 71), wrap::mul(y, 197)); }
+
+    // Text form: the two decimal integers packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline constexpr IntVec2 operator+(IntVec2 a, IntVec2 b) {
@@ -110,6 +116,12 @@ struct IntVec3 {
     constexpr int32_t get_magnitude_squared() const {
         return wrap::add(wrap::add(wrap::mul(x, x), wrap::mul(y, y)), wrap::mul(z, z));
     }
+
+    // Text form: the three decimal integers packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline constexpr IntVec3 operator+(IntVec3 a, IntVec3 b) {
@@ -192,6 +204,12 @@ struct IntRect_s {
     void union_(const IntRect_s& other) { *this = union_(*this, other); }
 
     constexpr bool operator==(const IntRect_s&) const = default;
+
+    // Text form: the four decimal integers x, y, width, height packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline constexpr IntRect_s operator*(const IntRect_s& r, int32_t s) {

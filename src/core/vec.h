@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/str.h"
+
 namespace StoneFinchGames::CommonLib {
 
 namespace floatops {
@@ -204,6 +206,12 @@ struct Vec2 {
     bool operator>=(const Vec2& o) const { return x >= o.x && y >= o.y; }
     bool Equals(const Vec2& o) const { return *this == o; }
     int32_t GetHashCode() const { return floatops::to_int32_trunc(x + y); }
+
+    // Text form: the two components packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline constexpr Vec2 operator+(Vec2 a, Vec2 b) {
@@ -316,6 +324,12 @@ struct Vec3 {
     bool operator!=(const Vec3& o) const { return !(*this == o); }
     bool Equals(const Vec3& o) const { return *this == o; }
     int32_t GetHashCode() const { return floatops::to_int32_trunc((x + 251 * y) + 251 * (251 * z)); }
+
+    // Text form: the three components packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 constexpr Vec2::Vec2(const Vec3& v) : x(v.x), y(v.y) {}
@@ -414,6 +428,12 @@ struct Vec4 {
             w = w / m * maxMagnitude;
         }
     }
+
+    // Text form: the four components packed one space apart by the packed-text helpers (engine/value_text.cpp);
+    // reading also accepts commas.
+    String ToString() const;
+    String yaml_serialize() const { return ToString(); }
+    void yaml_deserialize(const String& text);
 };
 
 inline constexpr Vec4 operator+(Vec4 a, Vec4 b) {

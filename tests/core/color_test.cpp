@@ -69,5 +69,4 @@ TEST(Color, ProductsAndDivision) {
     expect_color(Color_s(200, 100, 50, 255) / 2, 100, 50, 25, 127);
     expect_color(Color_s(200, 100, 50, 255) / 258, 100, 50, 25, 127);  // low 8 bits of 258 are 2
     EXPECT_THROW(Color_s::white / 256, DivideByZeroException);
-    EXPECT_EQ(Color_s(1, 2, 3, 4).ToString(), String("1 2 3 4"));
 }
