@@ -45,12 +45,21 @@ public:
     // A copy of every thread's marks: (thread name, (section name, marks)), in first-use order.
     std::vector<std::pair<String, std::vector<std::pair<String, std::vector<Entry_s>>>>> snapshot() const;
     Ptr<ProfilerSession> deep_clone() const;
+
+    // The record form of the marks: thread name -> section name -> marks. The getter builds a copy under
+    // the session's and each thread's lock, so writing, copying or comparing a session never races with
+    // the threads that still fill it; the setter replaces every thread's marks under the same locks. A null
+    // map stands for a session without one (what a record may hold).
+    using RecordMap = Dictionary<String, EntryListByTaskName>;
+    RecordMap get_entryListByTaskNameByThreadName() const;
+    void set_entryListByTaskNameByThreadName(RecordMap map);
     // An estimate in bytes of the session's memory.
     int32_t get_size() const;
     void clear();
 
 private:
     mutable std::mutex mutex_;  // guards the thread-name map itself
+    bool noMap_ = false;        // the record form holds no map at all
     Dictionary<String, Ptr<ThreadMap>> entryListByTaskNameByThreadName_ =
         Dictionary<String, Ptr<ThreadMap>>::New();
 };
