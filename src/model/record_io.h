@@ -12,7 +12,8 @@
 // into an instance of the announced subtype by a merge (or, for a family flagged
 // `subtype_tag_replaces`, replacing any other object by a new one that keeps only the base members).
 // The subtype is found in one step both ways: from the exact run-time type when writing, from the
-// field number when reading. A repeated member's run replaces the collection;
+// field number when reading. A repeated member's run replaces the collection (a byte array travels as
+// one bytes field);
 // packed runs of numbers are accepted. An abstract type never creates an instance of its own.
 //
 // Everything here is expanded per type at compile time: no member is looked up by name.
@@ -218,6 +219,13 @@ void write_field(int32_t n, const V& v, ProtoWriter& w) {
         if (v.IsNull()) return;
         w.WriteFieldHeader(n, WireType::String);
         w.WriteString(v.view());
+    } else if constexpr (std::is_same_v<V, Array<uint8_t>>) {
+        // A byte array is one bytes field (length-delimited), not one field per byte.
+        if (v.IsNull()) return;
+        w.WriteFieldHeader(n, WireType::String);
+        auto tok = w.StartSubItem();
+        if (v.Length() > 0) w.WriteBytes(&v[0], static_cast<size_t>(v.Length()));
+        w.EndSubItem(tok);
     } else if constexpr (RepeatedType<V>) {
         using RT = RepeatedTraits<V>;
         using E = typename RT::element_type;
@@ -299,6 +307,10 @@ void read_field(V& target, ProtoReader& r, bool reuse_dictionary = false) {
         read_scalar(target, r);
     } else if constexpr (std::is_same_v<V, String>) {
         target = r.ReadString();
+    } else if constexpr (std::is_same_v<V, Array<uint8_t>>) {
+        // The field's bytes replace the array; an empty field gives an empty array.
+        const std::vector<uint8_t> bytes = r.ReadBytes();
+        target = Array<uint8_t>::from(bytes.begin(), bytes.end());
     } else if constexpr (RepeatedType<V>) {
         using RT = RepeatedTraits<V>;
         using E = typename RT::element_type;

@@ -283,6 +283,14 @@ String ProtoReader::ReadString() {
     return String(CommonLib::utf32_to_utf8(CommonLib::utf8_to_utf32(std::string_view(p, n))));
 }
 
+std::vector<uint8_t> ProtoReader::ReadBytes() {
+    if (wire_type_ != WireType::String) throw_wire_type();
+    const uint32_t n = read_length();
+    const uint8_t* p = data_.data() + position_;
+    position_ += n;
+    return std::vector<uint8_t>(p, p + n);
+}
+
 uint8_t ProtoReader::ReadByte() {
     const uint32_t v = ReadUInt32();
     if (v > 0xFF) throw WireOverflow(position_);

@@ -41,6 +41,8 @@ public:
     float ReadSingle();
     double ReadDouble();
     String ReadString();
+    // A length-delimited field's bytes as they stand (a bytes member).
+    std::vector<uint8_t> ReadBytes();
     // The narrow integer members: range-checked, an out-of-range value is an OverflowException.
     uint8_t ReadByte();
     uint16_t ReadUInt16();
