@@ -5,6 +5,7 @@
 //
 // The resolver hands back a record class's object as its family root holds it (a pointer to the root
 // class); the reference converts it to T itself.
+#include <any>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -165,6 +166,8 @@ struct AssetRef_s {
         strongRef = nullptr;
     }
     void force_strong_ref(Ptr<T> asset) { strongRef = std::move(asset); }
+    // The asset class T.
+    const std::type_info& get_Type() const { return typeid(T); }
     String ToString() const { return get_Path(); }
     String yaml_serialize() const { return get_Path(); }
     void yaml_deserialize(const String& text) { set_Path(text); }
@@ -190,6 +193,28 @@ struct AssetRefOrInline_s {
     void set_Path(const String& p) { assetRef.set_Path(p); }
     bool get_IsNull() { return !asset && assetRef.get_IsNull(); }
     bool get_HasValue() { return asset || !assetRef.get_IsNull(); }
+    // The asset class T.
+    const std::type_info& get_Type() const { return typeid(T); }
+
+    // The value the text form stands for: the inline asset (a Ptr<T>) when present, else the path (a String,
+    // "" when absent).
+    std::any get_YamlSurrogateObject() const {
+        if (asset) return std::any(asset);
+        return std::any(get_Path());
+    }
+    // A text goes through set_Path; a Ptr<T> or no value at all becomes the inline asset; a value of any
+    // other type is a failed cast (InvalidCastException) that changes nothing.
+    void set_YamlSurrogateObject(const std::any& value) {
+        if (const String* text = std::any_cast<String>(&value)) {
+            set_Path(*text);
+        } else if (!value.has_value()) {
+            asset = nullptr;
+        } else if (const Ptr<T>* inlineAsset = std::any_cast<Ptr<T>>(&value)) {
+            asset = *inlineAsset;
+        } else {
+            throw InvalidCastException(String("Specified cast is not valid."));
+        }
+    }
 };
 
 // Stored forms: AssetRef_s is {1: path}, the path written as "" when absent and read through set_Path;

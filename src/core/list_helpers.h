@@ -12,7 +12,9 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "core/array.h"
@@ -28,6 +30,9 @@
 #include "core/wrap.h"
 
 namespace StoneFinchGames::CommonLib {
+
+template <class T>
+struct AssetRef_s;
 
 template <class G>
 concept RandomDrawSource = requires(G& g) {
@@ -248,6 +253,16 @@ int32_t index_of(const List<T>& list, const T& value) {
 template <class T>
 bool contains(const Array<T>& arr, const T& value) {
     return index_of(arr, value) >= 0;
+}
+// True when some reference's path (an absent path counting as "") equals the text, ordinally.
+template <class T>
+bool contains(const Array<AssetRef_s<T>>& arr, const String& path) {
+    const std::string_view wanted = path.IsNull() ? std::string_view() : path.view();
+    for (int32_t i = 0; i < arr.length_or_zero(); ++i) {
+        const String& p = arr[i].path;
+        if ((p.IsNull() ? std::string_view() : p.view()) == wanted) return true;
+    }
+    return false;
 }
 
 // The first element whose Name equals the name (ordinal), -1 when none.
@@ -488,6 +503,15 @@ template <class T>
 Array<T> new_clone(const Array<T>& arr) {
     if (arr.IsNull()) return Array<T>();
     return Array<T>::from(arr.begin(), arr.end());
+}
+
+// The element type of an array: T, or the class U for an array of references to U.
+template <class T>
+const std::type_info& get_element_type(const Array<T>&) {
+    if constexpr (is_ptr_v<T>)
+        return typeid(typename T::element_type);
+    else
+        return typeid(T);
 }
 
 // The object as U; InvalidCastException when it is not one (an absent object stays absent).

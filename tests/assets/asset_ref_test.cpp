@@ -187,3 +187,34 @@ TEST(AssetRefView, TheUntypedViewReadsAndWritesTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text form of a reference-or-inline value stands for the inline asset when there is one, else for
+// the path; setting it takes a text as the path, an asset (or nothing) as the inline asset, and refuses
+// any other value without changing anything.
+TEST(AssetRefOrInline, TypeAndSurrogateObject) {
+    AssetRefOrInline_s<TestItem> value;
+    EXPECT_EQ(value.get_Type(), typeid(TestItem));
+    EXPECT_EQ(AssetRef_s<TestItem>().get_Type(), typeid(TestItem));
+    EXPECT_EQ(std::any_cast<String>(value.get_YamlSurrogateObject()), String(""));
+
+    value.set_YamlSurrogateObject(std::any(String("items/a")));
+    EXPECT_EQ(value.get_Path(), String("items/a"));
+    EXPECT_EQ(std::any_cast<String>(value.get_YamlSurrogateObject()), String("items/a"));
+
+    auto inlined = make<TestItem>();
+    value.set_YamlSurrogateObject(std::any(inlined));
+    EXPECT_EQ(value.asset, inlined);
+    EXPECT_EQ(value.get_Path(), String("items/a")) << "the reference stays beside the inline asset";
+    EXPECT_EQ(std::any_cast<Ptr<TestItem>>(value.get_YamlSurrogateObject()), inlined);
+
+    EXPECT_THROW(value.set_YamlSurrogateObject(std::any(42)), InvalidCastException);
+    EXPECT_THROW(value.set_YamlSurrogateObject(std::any(make<TestCreature>())), InvalidCastException);
+    EXPECT_EQ(value.asset, inlined);
+    value.set_YamlSurrogateObject(std::any());
+    EXPECT_EQ(value.asset, nullptr);
+    EXPECT_EQ(std::any_cast<String>(value.get_YamlSurrogateObject()), String("items/a"));
+}
+
+}  // namespace

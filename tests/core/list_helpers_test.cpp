@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/asset_ref.h"
 #include "core/list_helpers.h"
 #include "core/random_generator.h"
 #include "scripted_draws.h"
@@ -358,4 +359,24 @@ TEST(ListHelpers, BeginGivesCursorIterators) {
     ASSERT_TRUE(at.next());
     EXPECT_EQ(at.Value(), 1);
     EXPECT_FALSE(utils::begin(Array<int32_t>()).next());
+}
+
+namespace {
+struct Sprite {};
+}  // namespace
+
+// A path is looked for among the references' paths, an absent path counting as empty text; the element
+// type of an array is its value type, or the class an array of references points at.
+TEST(ListHelpers, ContainsAPathAmongAssetReferencesAndNamesTheElementType) {
+    const Array<AssetRef_s<Sprite>> refs{AssetRef_s<Sprite>(String("gui/a")), AssetRef_s<Sprite>(String())};
+    EXPECT_TRUE(utils::contains(refs, String("gui/a")));
+    EXPECT_FALSE(utils::contains(refs, String("gui/A"))) << "ordinal: case counts";
+    EXPECT_FALSE(utils::contains(refs, String("gui/a/")));
+    EXPECT_TRUE(utils::contains(refs, String(""))) << "the absent path is the empty text";
+    EXPECT_TRUE(utils::contains(refs, String()));
+    EXPECT_FALSE(utils::contains(Array<AssetRef_s<Sprite>>(), String("")));
+
+    EXPECT_EQ(utils::get_element_type(Array<int32_t>::New(0)), typeid(int32_t));
+    EXPECT_EQ(utils::get_element_type(Array<Ptr<Sprite>>()), typeid(Sprite));
+    EXPECT_EQ(utils::get_element_type(refs), typeid(AssetRef_s<Sprite>));
 }
