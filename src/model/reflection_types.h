@@ -210,8 +210,14 @@ std::optional<A> get_custom_attribute(const TypeInfo* source, bool) {
         if (source->display_name.IsNull()) return std::nullopt;
         return CommonLib::DisplayNameAttribute(source->display_name.c_str());
     } else if constexpr (std::is_same_v<A, CommonLib::TagAttribute>) {
-        if (source->tag_display_name.IsNull()) return std::nullopt;
-        return CommonLib::TagAttribute(0, source->tag_display_name.c_str());
+        // A record subtype's tag is the number under which its base carries it.
+        std::optional<int32_t> tag;
+        if (const TypeInfo* base = source->base())
+            for (const auto& [number, subtype] : base->subtypes())
+                if (subtype == source) tag = number;
+        if (!tag && source->tag_display_name.IsNull()) return std::nullopt;
+        return CommonLib::TagAttribute(tag.value_or(0),
+                                       source->tag_display_name.IsNull() ? nullptr : source->tag_display_name.c_str());
     } else {
         return std::nullopt;
     }

@@ -443,6 +443,21 @@ TEST(TypeNames, DisplayNameAttributeComesBeforeTheTagDisplayName) {
     EXPECT_EQ(get_instantiable_derived_class_array(type_info_of<Root>()).front(), type_info_of<Mid>());
 }
 
+// A record subtype's TagAttribute carries the number under which its base holds it; a type with neither a
+// base tag nor a tag display name has none.
+TEST(TypeNames, ASubtypesTagAttributeGivesItsNumberInTheBase) {
+    const auto leaf = get_custom_attribute<CommonLib::TagAttribute>(type_info_of<Leaf>());
+    ASSERT_TRUE(leaf.has_value());
+    EXPECT_EQ(leaf->tag, 20);
+    EXPECT_EQ(leaf->displayName, nullptr);
+    EXPECT_EQ(get_custom_attribute<CommonLib::TagAttribute>(type_info_of<Mid>())->tag, 10);
+    EXPECT_FALSE(has_attribute<CommonLib::TagAttribute>(type_info_of<Root>()));
+    const auto named = get_custom_attribute<CommonLib::TagAttribute>(type_info_of<TagNamed>());
+    ASSERT_TRUE(named.has_value());
+    EXPECT_EQ(named->tag, 0);
+    EXPECT_STREQ(named->displayName, "Tag name");
+}
+
 TEST(ThreadsMemberTables, ConcurrentFirstUseGivesOneTable) {
     constexpr int kThreads = 8;
     std::atomic<int> ready{0};
