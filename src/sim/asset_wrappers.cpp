@@ -7,11 +7,13 @@
 #include "level/child_body_data.h"
 #include "level/level_object_data.h"
 #include "level/pickup_data.h"
+#include "level/robot_data.h"
 #include "sim/adventure_key_data.h"
 #include "sim/bark_data.h"
 #include "sim/damage_type.h"
 #include "model/record_model.h"
 #include "shell/feedback_data.h"
+#include "view/feedback_effects.h"
 
 namespace {
 using namespace StoneFinchGames::TheGame;
@@ -26,3 +28,4 @@ KELVARN_REGISTER_TYPES(AssetRef_s<FeedbackData>, AssetRef_s<ProjectileData>, Ass
                        DicoList<DataEnum_s, AssetRef_s<FeedbackData>>)
 KELVARN_REGISTER_TYPES(AssetRef_s<AdventureKeyData>, AssetRef_s<BarkConfigData>, AssetRef_s<DamageTypeConfigData>,
                        AssetRef_s<EnchantmentConfigData>)
+KELVARN_REGISTER_TYPES(AssetRef_s<ControllerRumbleData>, AssetRef_s<RobotData>)
