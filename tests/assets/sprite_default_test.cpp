@@ -1,26 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "asset_test_support.h"
+#include "assets/text_and_sprite_records.h"
 #include "model/record_model.h"
 
-namespace StoneFinchGames::CommonLib::asset_tests {
-// A stand-in carrying the name of the sprite record class.
-class SpriteData {
-public:
-    virtual ~SpriteData() = default;
-    int32_t id = 0;
-};
-}  // namespace StoneFinchGames::CommonLib::asset_tests
-
-namespace StoneFinchGames::CommonLib {
-template <>
-struct RecordTraits<asset_tests::SpriteData> : RecordDefaults {
-    static constexpr const char* full_name = "StoneFinchGames.TheGame.SpriteData";
-    static constexpr auto members = std::make_tuple(field(1, "id", &asset_tests::SpriteData::id));
-};
-}  // namespace StoneFinchGames::CommonLib
-
-KELVARN_REGISTER_TYPES(StoneFinchGames::CommonLib::asset_tests::SpriteData)
 
 using namespace StoneFinchGames::CommonLib;
 using namespace StoneFinchGames::CommonLib::asset_tests;
@@ -33,7 +16,7 @@ protected:
     void SetUp() override {
         AssetCacheTest::SetUp();
         defaultSprite = make<SpriteData>();
-        defaultSprite->id = -1;
+        defaultSprite->size = IntVec2(-1, -1);
         asset_cache::Hooks hooks;
         hooks.global_default_asset = [this](const TypeInfo* t) {
             return t == type_info_of<SpriteData>() ? Object::box(defaultSprite) : Object();

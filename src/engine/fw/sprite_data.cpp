@@ -37,9 +37,9 @@ BoundingBox2d_s SpriteData::get_WorldSpaceBounds() const {
 }
 
 BoundingBox2d_s SpriteData::get_InnerBounds() const {
-    if (!quadArray || quadArray->empty()) return BoundingBox2d_s::invalidInfinite;
+    if (quadArray.IsNull() || quadArray.Length() == 0) return BoundingBox2d_s::invalidInfinite;
     IntRect_s r = IntRect_s::invalidInfinite;
-    for (const Quad_s& q : *quadArray) r.union_(q.destinationRect);
+    for (const Quad_s& q : quadArray) r.union_(q.destinationRect);
     float rx = float(r.x), ry = float(r.y), rw = float(r.width), rh = float(r.height);
     return {{rx - 0.5f * float(size.x), 0.5f * float(size.y) - ry - rh},
             {rx - 0.5f * float(size.x) + rw, 0.5f * float(size.y) - ry}};
@@ -59,8 +59,8 @@ static BoundingBox2d_s enlarge(const BoundingBox2d_s& b, const Vec4& margin) {
 }
 
 bool SpriteData::is_culled(const Matrix& matrix, const Vec4& margin) const {
-    if (!quadArray) return true;
-    for (const Quad_s& q : *quadArray)
+    if (quadArray.IsNull()) return true;
+    for (const Quad_s& q : quadArray)
         if (is_box_visible(enlarge(quad_box(q), margin), matrix)) return false;
     return true;
 }
@@ -80,11 +80,11 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
                                      Color_s replaceColor, Vec2 extra, Vec2 textureOffset, const Vec4& margin,
                                      bool noWrapping, const Matrix& extraMatrix) const {
     xna::set_SamplerState(sampler_for(textureOffset, margin, noWrapping));
-    if (!quadArray) return;
+    if (quadArray.IsNull()) return;
     const bool cull = !cullMatrix.IsAllZero();
     const bool flat = projection.IsAllZero();
     const bool useExtraMatrix = !extraMatrix.IsAllZero();
-    for (const Quad_s& q : *quadArray) {
+    for (const Quad_s& q : quadArray) {
         BoundingBox2d_s box = quad_box(q);
         float qw = box.max.x - box.min.x, qh = box.max.y - box.min.y;
         BoundingBox2d_s big = enlarge(box, margin);
@@ -128,8 +128,8 @@ void SpriteData::draw_in_world_space(const Matrix& cullMatrix, const Matrix& pro
 }
 
 void SpriteData::gui_draw(Vec2 position, Vec2 scale, Color_s color) const {
-    if (!quadArray) return;
-    for (const Quad_s& q : *quadArray) {
+    if (quadArray.IsNull()) return;
+    for (const Quad_s& q : quadArray) {
         // Resolved strictly, with the error of a strict asset reference.
         Ptr<Texture2D> t = xna::resolve_texture(q.texture.path);
         if (!t) throw Exception(String("AssetRef should have a value. Path: " + q.texture.path.str()));

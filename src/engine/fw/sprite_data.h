@@ -5,7 +5,10 @@
 // centre, y upwards.
 #include <vector>
 
+#include "core/array.h"
+#include "core/asset_ref.h"
 #include "core/color.h"
+#include "core/common_enums.h"
 #include "core/float_box.h"
 #include "core/int_vec.h"
 #include "core/vec.h"
@@ -13,12 +16,12 @@
 
 namespace StoneFinchGames::CommonLib {
 
-enum class SpritePixelStyleEnum : int32_t { smooth = 0, pixelArt = 1, imperfectPixelArt = 2 };
+class TextureProxy;
 
 class SpriteData {
 public:
     struct Quad_s {
-        TextureRef_s texture;
+        AssetRef_s<TextureProxy> texture;  // drawn through the texture resolver by its path
         IntRect_s sourceRect;       // where the piece lay in the source image; not used for drawing
         IntRect_s destinationRect;  // where it goes in the picture, in sprite pixels
     };
@@ -26,7 +29,7 @@ public:
     // Picture size in pixels.
     IntVec2 size;
     // Null = no quads.
-    Ptr<std::vector<Quad_s>> quadArray;
+    Array<Quad_s> quadArray;
     SpritePixelStyleEnum pixelStyle = SpritePixelStyleEnum::smooth;
 
     BoundingBox2d_s get_WorldSpaceBounds() const;

@@ -23,8 +23,9 @@ protected:
     SpriteData sprite(int32_t w, int32_t h, std::vector<IntRect_s> destinations, const char* path = "tex") {
         SpriteData s;
         s.size = IntVec2(w, h);
-        s.quadArray = make<std::vector<SpriteData::Quad_s>>();
-        for (auto& d : destinations) s.quadArray->push_back({TextureRef_s{String(path)}, IntRect_s(), d});
+        s.quadArray = Array<SpriteData::Quad_s>::New(static_cast<int32_t>(destinations.size()));
+        for (size_t i = 0; i < destinations.size(); ++i)
+            s.quadArray[static_cast<int32_t>(i)] = {AssetRef_s<TextureProxy>(String(path)), IntRect_s(), destinations[i]};
         return s;
     }
     void draw(const SpriteData& s, const Matrix& projection, Vec4 margin = {}, Vec2 offset = {},
@@ -145,7 +146,7 @@ TEST_F(SpriteImages, ExtremeRectanglesFromDataNeitherWrapNorCrash) {
     // A destination rectangle whose right edge lies beyond the 32-bit range.
     auto s = sprite(100, 100, {{2147483600, 0, 1000, 100}});
     EXPECT_TRUE(s.is_culled(Matrix::Identity(), Vec4()));
-    EXPECT_GT(s.quad_box((*s.quadArray)[0]).max.x, 2.1e7f);
+    EXPECT_GT(s.quad_box(s.quadArray[0]).max.x, 2.1e7f);
     draw(s, Matrix::Identity());
     EXPECT_EQ(xna::spriteBatch().numSprites(), 0);
     s.gui_draw(Vec2(), Vec2(1e30f, 1), Color_s(255, 255, 255, 255));
