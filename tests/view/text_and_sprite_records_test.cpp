@@ -178,6 +178,16 @@ TEST_F(TextAndSpriteRecords, ACopiedTextTableHasItsOwnMapsAndTheFormerMapsKeepTh
     });
 }
 
+TEST_F(TextAndSpriteRecords, AnyTwoTexturesAreEqualButNotATextureAndNothing) {
+    auto a = make<TextureProxy>();
+    auto b = make<TextureProxy>();
+    b->width = 64;
+    EXPECT_TRUE(equal(a, b));
+    EXPECT_FALSE(equal(a, Ptr<TextureProxy>()));
+    EXPECT_TRUE(equal(Ptr<TextureProxy>(), Ptr<TextureProxy>()));
+    EXPECT_TRUE(class_record_bytes(*b).empty());
+}
+
 SpriteData::Quad_s quad(const char* path, int32_t x) {
     Quad q;
     q.texture = path ? AssetRef_s<TextureProxy>(String(path)) : AssetRef_s<TextureProxy>();
