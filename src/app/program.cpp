@@ -166,7 +166,7 @@ void install_services() {
     host.canLoseFocus = [] { return !game::main::config() || game::main::config()->canLoseFocus; };
     host.save_graphic_api = [](GraphicApiEnum api) {
         if (!game::main::config()) return;
-        game::main::config()->graphicApi = api;
+        game::main::config()->graphicApi = static_cast<xna::GraphicApiEnum>(api);
         game::Configuration::save();
     };
     xna::set_host_settings(std::move(host));
@@ -419,11 +419,11 @@ void initialize() {
     const game::Configuration& config = *game::main::config();
     s.currentUpdate = &startup;
     xna::initialize([] { frame_update(); }, nullptr, [] { shutdown(); }, config.isFullScreen, config.vSync,
-                    config.graphicApi);
+                    static_cast<GraphicApiEnum>(config.graphicApi));
     if (probe) dlclose(probe);
     // 11–12.
     s.initStep = InitStepEnum::quickInit;
-    playfab::init(config.allowAnalytics);
+    playfab::init(config.analyticsEnabled);
 }
 
 void startup() {

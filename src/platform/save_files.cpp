@@ -11,6 +11,7 @@
 #include "core/exceptions.h"
 #include "core/log.h"
 #include "engine/files.h"
+#include "model/record_io.h"
 #include "platform/platform_services.h"
 #include "shell/configuration.h"
 #include "shell/save_game.h"
@@ -134,8 +135,12 @@ void initial_load_config_and_optionaly_save(TheGame::SaveGame& save, TheGame::Co
     }
     String error;
     try {
-        const TheGame::SaveGame::ReadResult result = save.read_bytes(read_all(savePath));
-        if (!result.complete) error = result.error;
+        // The file is one SaveGame message, read into the save the game holds: what it leaves out keeps
+        // its value, and a read that fails keeps what was read before the fault.
+        const std::vector<uint8_t> bytes = read_all(savePath);
+        TheGame::wire::ProtoReader reader(bytes);
+        const Ptr<TheGame::SaveGame> target(&save, [](TheGame::SaveGame*) {});
+        TheGame::record_io::read_class_body<TheGame::SaveGame>(target, reader);
     } catch (const std::exception& e) {
         error = String(e.what());
     }
@@ -157,7 +162,9 @@ void save_save_game(const TheGame::SaveGame* save) {
     if (!save) throw ArgumentNullException("save");
     const String temp = get_save_file_path("Save.temp.bin");
     const String target = get_save_file_path("Save.bin");
-    write_all(temp, save->to_bytes());
+    TheGame::wire::ProtoWriter writer;
+    TheGame::record_io::write_class_body(*save, writer);
+    write_all(temp, writer.take());
     std::error_code ec;
     if (fs::exists(target.str())) {
         const DateTimeParts now = utils::get_current_local_DateTime();

@@ -5,8 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "copy/generated.h"
+#include "core/core_records.h"
 #include "core/exceptions.h"
 #include "core/log.h"
+#include "model/record_model.h"
+#include "shell/training_config.h"
 
 namespace StoneFinchGames::TheGame {
 
@@ -50,13 +54,21 @@ const char* bool_text(bool b) {
 
 }  // namespace
 
+Configuration::Configuration()
+    : keyboardConfig(make<KeyboardConfig>()), gfx(make<GfxConfig>()), trainingConfig(make<TrainingConfig>()) {}
+
 Ptr<Configuration>& main::config() {
     static Ptr<Configuration> value;
     return value;
 }
 
 void Configuration::init() {
-    main::config() = make<Configuration>();
+    auto config = make<Configuration>();
+    // The program starts windowed, with English texts and voices, until the settings file says otherwise.
+    config->isFullScreen = false;
+    config->currentLanguage = String("en");
+    config->currentVoLanguage = String("VO_EN");
+    main::config() = config;
 }
 
 String& main::settings_file_path() {
@@ -81,9 +93,9 @@ String Configuration::to_text() const {
     out << "graphicApi: " << static_cast<int32_t>(graphicApi) << "\n";
     out << "canLoseFocus: " << bool_text(canLoseFocus) << "\n";
     out << "saveReplays: " << bool_text(saveReplays) << "\n";
-    out << "allowAnalytics: " << bool_text(allowAnalytics) << "\n";
-    out << "currentLanguage: " << currentLanguage.str() << "\n";
-    out << "currentVoLanguage: " << currentVoLanguage.str() << "\n";
+    out << "analyticsEnabled: " << bool_text(analyticsEnabled) << "\n";
+    if (!currentLanguage.IsNull()) out << "currentLanguage: " << currentLanguage.str() << "\n";
+    if (!currentVoLanguage.IsNull()) out << "currentVoLanguage: " << currentVoLanguage.str() << "\n";
     return String(out.str());
 }
 
@@ -107,10 +119,10 @@ void Configuration::apply_text(const String& text) {
             canLoseFocus = b;
         else if (name == "saveReplays" && parse_bool(value, b))
             saveReplays = b;
-        else if (name == "allowAnalytics" && parse_bool(value, b))
-            allowAnalytics = b;
+        else if (name == "analyticsEnabled" && parse_bool(value, b))
+            analyticsEnabled = b;
         else if (name == "graphicApi" && parse_int(value, i) && i >= 0 && i <= 4)
-            graphicApi = static_cast<GraphicApiEnum>(i);
+            graphicApi = static_cast<xna::GraphicApiEnum>(i);
         else if (name == "currentLanguage")
             currentLanguage = String(value);
         else if (name == "currentVoLanguage")
@@ -142,3 +154,14 @@ bool Configuration::read_file(const String& path) {
 }
 
 }  // namespace StoneFinchGames::TheGame
+
+using StoneFinchGames::TheGame::Configuration;
+KELVARN_REGISTER_TYPES(Configuration, Configuration::GamePadConfig, Configuration::KeyboardConfig,
+                       Configuration::GfxConfig, Configuration::AssistModeModifier)
+KELVARN_BIND_COPY_TYPES(Configuration, Configuration::GamePadConfig, Configuration::KeyboardConfig,
+                        Configuration::GfxConfig, Configuration::AssistModeModifier)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::Configuration)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::Configuration::GamePadConfig)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::Configuration::KeyboardConfig)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::Configuration::GfxConfig)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::Configuration::AssistModeModifier)

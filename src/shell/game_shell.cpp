@@ -75,25 +75,4 @@ void audio::initialize(const String& dataFolder) {
     Wwise::load_bank("Init");
 }
 
-bool GameDump::inner_write_to_file(const String& crashText, String& path, String& error,
-                                   const String& defaultPath) {
-    try {
-        if (path.IsNull()) path = defaultPath;
-        std::ofstream out(path.str(), std::ios::binary | std::ios::trunc);
-        out << "Kelvarn game dump\n";
-        if (!crashText.IsNull()) out << "\n" << crashText.str() << "\n";
-        out << "\nLog:\n";
-        for (const String& line : utils::get_log_lines()) out << line.str() << "\n";
-        out.close();
-        if (!out) {
-            error = "Could not write the game dump " + path;
-            return false;
-        }
-        return true;
-    } catch (const std::exception& e) {
-        error = String(e.what());
-        return false;
-    }
-}
-
 }  // namespace StoneFinchGames::TheGame

@@ -10,6 +10,7 @@
 #include "assets/asset_id.h"
 #include "core/ptr.h"
 #include "core/str.h"
+#include "shell/game_dump.h"  // GameDump::inner_write_to_file
 
 namespace StoneFinchGames::CommonLib {
 class LocalizationData;
@@ -52,11 +53,5 @@ namespace audio {
 // Starts the sound engine over the data folder's sound folder and loads the game's first bank ("Init").
 void initialize(const String& dataFolder);
 }  // namespace audio
-
-namespace GameDump {
-// Writes a game dump: the crash text (or none) and the log lines of the run, as UTF-8 text. With an absent
-// path it takes `defaultPath` and hands the path back. False with the error text on failure.
-bool inner_write_to_file(const String& crashText, String& path, String& error, const String& defaultPath);
-}  // namespace GameDump
 
 }  // namespace StoneFinchGames::TheGame

@@ -12,6 +12,7 @@ namespace StoneFinchGames::TheGame {
 class MetaGameConfigData {
 public:
     class PlayableCharacter;
+    class FreeTrainingSpawnable;
     virtual ~MetaGameConfigData() = default;
 };
 
@@ -20,6 +21,13 @@ public:
 class MetaGameConfigData::PlayableCharacter {
 public:
     virtual ~PlayableCharacter() = default;
+};
+
+// What free training can spawn (a character, a weapon or a destroyable); the kinds join this record with
+// the meta-game configuration's records.
+class MetaGameConfigData::FreeTrainingSpawnable {
+public:
+    virtual ~FreeTrainingSpawnable() = default;
 };
 
 }  // namespace StoneFinchGames::TheGame
@@ -31,6 +39,14 @@ struct RecordTraits<TheGame::MetaGameConfigData::PlayableCharacter> : RecordDefa
     static constexpr int32_t copy_index = 46;
     static constexpr std::tuple<> members{};
 };
+template <>
+struct RecordTraits<TheGame::MetaGameConfigData::FreeTrainingSpawnable> : RecordDefaults {
+    static constexpr const char* full_name = "StoneFinchGames.TheGame.MetaGameConfigData+FreeTrainingSpawnable";
+    static constexpr bool is_abstract = true;
+    static constexpr int32_t copy_index = 504;
+    static constexpr std::tuple<> members{};
+};
 }  // namespace StoneFinchGames::CommonLib
 
 KELVARN_EXTERN_RECORD_ENGINES(StoneFinchGames::TheGame::MetaGameConfigData::PlayableCharacter)
+KELVARN_EXTERN_RECORD_ENGINES(StoneFinchGames::TheGame::MetaGameConfigData::FreeTrainingSpawnable)

@@ -127,9 +127,8 @@ TEST(ProgramRun, ASaveThatCannotBeReadCompletelyIsKeptCopiedAsideAndNotWrittenBa
     ProgramWorld world;
     world.write_data();
     fs::create_directories(world.saveFolder());
-    // "KSAV", version 1, 500 frames, 3 unlocked items of which only one is there.
-    const std::string cut(
-        "KSAV\x01\x00\x00\x00\xF4\x01\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00\x07\x00\x00\x00", 24);
+    // A save message cut short: field 6 holding 5, then the header of field 7 and no value.
+    const std::string cut("\x30\x05\x38", 3);
     std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary) << cut;
 
     const auto r = world.run({}, 3);
@@ -154,7 +153,7 @@ TEST(ProgramRun, ASaveThatCannotBeReadCompletelyIsKeptCopiedAsideAndNotWrittenBa
     EXPECT_EQ(world.run({}, 3).exitCode, 0);
     EXPECT_EQ(count_kept(), 1);
     std::string other = cut;
-    other[8] = '\xF5';  // 501 frames, still cut short
+    other[1] = '\x06';  // field 6 holding 6, still cut short
     std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary | std::ios::trunc) << other;
     EXPECT_EQ(world.run({}, 3).exitCode, 0);
     EXPECT_EQ(count_kept(), 2);
@@ -168,7 +167,7 @@ TEST(ProgramRun, ASaveThatCannotBeWrittenOffersRetryAndExitEndsWithANonZeroExitC
     ProgramWorld world;
     world.write_data();
     fs::create_directories(world.saveFolder());
-    const std::string save("KSAV\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20);
+    const std::string save("\x30\x05", 2);  // a save message: field 6 holding 5
     std::ofstream(world.saveFolder() / "Save.bin", std::ios::binary) << save;
     std::ofstream(world.saveFolder() / "Config.txt") << "vSync: True\n";
     // The save is written through "Save.temp.bin", which here is a folder.

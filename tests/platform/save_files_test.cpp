@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/exceptions.h"
+#include "model/record_io.h"
 #include "platform/platform_services.h"
 #include "platform/save_files.h"
 #include "shell/configuration.h"
@@ -18,6 +19,13 @@ namespace fs = std::filesystem;
 using namespace StoneFinchGames::CommonLib;
 using StoneFinchGames::TheGame::Configuration;
 using StoneFinchGames::TheGame::SaveGame;
+namespace game = StoneFinchGames::TheGame;
+
+std::vector<uint8_t> save_bytes(const SaveGame& s) {
+    game::wire::ProtoWriter w;
+    game::record_io::write_class_body(s, w);
+    return w.take();
+}
 
 class SaveFolder : public ::testing::Test {
 protected:
@@ -77,32 +85,33 @@ TEST_F(SaveFolder, PathsFollowTheUserDataFolder) {
 
 TEST_F(SaveFolder, LoadReadsTheSettingsAndACompleteSave) {
     SaveGame written;
-    written.playTimeFrames = 99;
+    written.accumulatedXp = 99;
     platform::save_save_game(&written);
     std::ofstream(folder / "Config.txt") << "vSync: False\n";
     SaveGame save;
     Configuration config;
     platform::initial_load_config_and_optionaly_save(save, config);
     EXPECT_FALSE(platform::SaveLoadIncomplete());
-    EXPECT_EQ(save.playTimeFrames, 99);
+    EXPECT_EQ(save.accumulatedXp, 99);
     EXPECT_FALSE(config.vSync);
 }
 
 TEST_F(SaveFolder, AMissingSaveKeepsTheDefaults) {
     SaveGame save;
-    save.playTimeFrames = 5;
+    save.accumulatedXp = 5;
     Configuration config;
     platform::initial_load_config_and_optionaly_save(save, config);
     EXPECT_FALSE(platform::SaveLoadIncomplete());
-    EXPECT_EQ(save.playTimeFrames, 5);
+    EXPECT_EQ(save.accumulatedXp, 5);
 }
 
 TEST_F(SaveFolder, ASaveCutShortIsKeptCopiedAsideAndReported) {
     SaveGame written;
-    written.playTimeFrames = 42;
-    written.unlockedItemIds = {1, 2, 3};
-    std::vector<uint8_t> bytes = written.to_bytes();
-    bytes.resize(bytes.size() - 2);
+    written.nextUnlockablePackId = 3;
+    written.accumulatedXp = 42;
+    written.trainingLessonCompletedArray = Array<bool>{true, false, true};
+    std::vector<uint8_t> bytes = save_bytes(written);
+    bytes.resize(bytes.size() - 1);  // the last field (18, the adventure slot id) has no value
     std::ofstream(folder / "Save.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const std::string before = read(folder / "Save.bin");
@@ -111,8 +120,10 @@ TEST_F(SaveFolder, ASaveCutShortIsKeptCopiedAsideAndReported) {
     Configuration config;
     platform::initial_load_config_and_optionaly_save(save, config);
     EXPECT_TRUE(platform::SaveLoadIncomplete());
-    EXPECT_EQ(save.playTimeFrames, 42);
-    EXPECT_EQ(save.unlockedItemIds, (std::vector<int32_t>{1, 2}));
+    // What was read before the fault is kept.
+    EXPECT_EQ(save.nextUnlockablePackId, 3);
+    EXPECT_EQ(save.accumulatedXp, 42);
+    EXPECT_EQ(save.trainingLessonCompletedArray.Length(), 3);
     EXPECT_EQ(read(folder / "Save.bin"), before);
     EXPECT_TRUE(has_prefix("Save_unreadable_"));
     EXPECT_TRUE(has_prefix("save_game_load_error_"));
@@ -121,22 +132,22 @@ TEST_F(SaveFolder, ASaveCutShortIsKeptCopiedAsideAndReported) {
 TEST_F(SaveFolder, WritingReplacesTheSaveAndKeepsOneBackupADay) {
     EXPECT_THROW(platform::save_save_game(nullptr), ArgumentException);
     SaveGame s;
-    s.playTimeFrames = 1;
+    s.accumulatedXp = 1;
     platform::save_save_game(&s);
     EXPECT_FALSE(has_prefix("Save_backup_"));  // nothing to back up yet
-    s.playTimeFrames = 2;
+    s.accumulatedXp = 2;
     platform::save_save_game(&s);
-    s.playTimeFrames = 3;
+    s.accumulatedXp = 3;
     platform::save_save_game(&s);
     int backups = 0;
     for (const auto& e : fs::directory_iterator(folder))
         if (e.path().filename().string().rfind("Save_backup_", 0) == 0) ++backups;
     EXPECT_EQ(backups, 1);
     EXPECT_FALSE(fs::exists(folder / "Save.temp.bin"));
-    SaveGame r;
+    // The file is the bare SaveGame message.
     const std::string text = read(folder / "Save.bin");
-    EXPECT_TRUE(r.read_bytes(std::vector<uint8_t>(text.begin(), text.end())).complete);
-    EXPECT_EQ(r.playTimeFrames, 3);
+    const std::vector<uint8_t> expected = save_bytes(s);
+    EXPECT_EQ(std::vector<uint8_t>(text.begin(), text.end()), expected);
 }
 
 TEST(DataFolder, IsBesideTheExecutableFolderAndItsAbsenceIsNamed) {
