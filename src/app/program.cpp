@@ -138,46 +138,6 @@ String executable_folder() {
     return folder;
 }
 
-void install_services() {
-    NeighbourServices& services = neighbour_services();
-    services.setMainWindowTitle = [](const String& title) { xna::set_MainWindowTitle(title); };
-    services.uploadPendingTextures = [] { asset_cache::update_on_main_thread(true); };
-    services.playfabUpdate = [] { playfab::update(); };
-
-    CrashReportServices& crash = crash_report_services();
-    crash.showMouseCursor = [] {
-        if (xna::is_initialized() && SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE) SDL_ShowCursor(SDL_ENABLE);
-    };
-    crash.platformName = [] { return String(SDL_GetPlatform()); };
-    crash.storeKind = [] {
-        if (platform::DetectedStoreIsSteam()) return StoreKindEnum::steam;
-        if (platform::DetectedStoreIsGog()) return StoreKindEnum::gog;
-        return StoreKindEnum::none;
-    };
-    crash.saveFilePath = [](const String& name) { return platform::get_save_file_path(name); };
-    crash.writeGameDump = [](const String& crashText, String& path, String& error) {
-        const String defaultPath =
-            get_dump_standard_path("Gamedumps/", false, true, std::nullopt, std::nullopt);
-        return game::GameDump::inner_write_to_file(crashText, path, error, defaultPath);
-    };
-    utils::set_crash_report_hook([](std::exception_ptr error) { show_error_report(error); });
-
-    xna::HostSettings host;
-    host.canLoseFocus = [] { return !game::main::config() || game::main::config()->canLoseFocus; };
-    host.save_graphic_api = [](GraphicApiEnum api) {
-        if (!game::main::config()) return;
-        game::main::config()->graphicApi = static_cast<xna::GraphicApiEnum>(api);
-        game::Configuration::save();
-    };
-    xna::set_host_settings(std::move(host));
-
-    asset_cache::Hooks hooks;
-    hooks.load_bank = [](const String& path) { Wwise::load_bank(path); };
-    hooks.unload_bank = [](const String& path) { Wwise::unload_bank(path); };
-    asset_cache::set_hooks(std::move(hooks));
-    asset_cache::install_drawing_resolvers();
-}
-
 // The high-performance graphics adapter probe: the OpenCL loader stays loaded while the device is created.
 void* probe_graphics_adapter() {
     if (state().commandLineArgs.Safe()) {
@@ -206,6 +166,49 @@ void startup_asset_cache() {
 }
 
 }  // namespace
+
+void install_services() {
+    NeighbourServices& services = neighbour_services();
+    services.setMainWindowTitle = [](const String& title) { xna::set_MainWindowTitle(title); };
+    services.uploadPendingTextures = [] { asset_cache::update_on_main_thread(true); };
+    services.playfabUpdate = [] { playfab::update(); };
+
+    CrashReportServices& crash = crash_report_services();
+    crash.showMouseCursor = [] {
+        if (xna::is_initialized() && SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE) SDL_ShowCursor(SDL_ENABLE);
+    };
+    crash.platformName = [] { return String(SDL_GetPlatform()); };
+    crash.storeKind = [] {
+        if (platform::DetectedStoreIsSteam()) return StoreKindEnum::steam;
+        if (platform::DetectedStoreIsGog()) return StoreKindEnum::gog;
+        return StoreKindEnum::none;
+    };
+    crash.saveFilePath = [](const String& name) { return platform::get_save_file_path(name); };
+    crash.writeGameDump = [](const String& crashText, String& path, String& error) {
+        const String defaultPath =
+            get_dump_standard_path("Gamedumps/", false, true, std::nullopt, std::nullopt);
+        return game::GameDump::inner_write_to_file(crashText, path, error, defaultPath);
+    };
+    utils::set_crash_report_hook([](std::exception_ptr error) { show_error_report(error); });
+    // A build without its revision resource says so in a box of its own.
+    utils::set_build_error_message_box(
+        [](const String& title, const String& message) { xna::show_message_box_ok(title, message); });
+
+    xna::HostSettings host;
+    host.canLoseFocus = [] { return !game::main::config() || game::main::config()->canLoseFocus; };
+    host.save_graphic_api = [](GraphicApiEnum api) {
+        if (!game::main::config()) return;
+        game::main::config()->graphicApi = static_cast<xna::GraphicApiEnum>(api);
+        game::Configuration::save();
+    };
+    xna::set_host_settings(std::move(host));
+
+    asset_cache::Hooks hooks;
+    hooks.load_bank = [](const String& path) { Wwise::load_bank(path); };
+    hooks.unload_bank = [](const String& path) { Wwise::unload_bank(path); };
+    asset_cache::set_hooks(std::move(hooks));
+    asset_cache::install_drawing_resolvers();
+}
 
 bool isTarnmoor() {
     return state().isTarnmoor;

@@ -63,6 +63,10 @@ int64_t get_frameCount();
 
 // The process entry; returns the exit code.
 int Main();
+// Connects the engine to the program's layers: window title, texture upload, analytics, the crash report's
+// services, the host's settings, the asset cache's sound-bank hooks and drawing resolvers, and the
+// "Build Error" box of the version identifier.
+void install_services();
 void static_init();
 void initialize();
 // The framework update operation during start-up: one step per call.

@@ -71,7 +71,10 @@ std::vector<AssetId_s> main::get_meta_game_config_ids() {
 }
 
 void audio::initialize(const String& dataFolder) {
-    Wwise::init(dataFolder + "/sound");
+    // The sound engine starts on the game's data folder before any other sound call; the voice language
+    // would be given next, before the first bank (the settings' voice language is looked up in the audio
+    // configuration, which the game does not reach yet, so the engine keeps its own language).
+    Wwise::init(dataFolder);
     Wwise::load_bank("Init");
 }
 

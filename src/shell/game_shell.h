@@ -50,7 +50,7 @@ std::vector<CommonLib::AssetId_s> get_meta_game_config_ids();
 }  // namespace main
 
 namespace audio {
-// Starts the sound engine over the data folder's sound folder and loads the game's first bank ("Init").
+// Starts the sound engine on the game's data folder and loads the game's first bank ("Init").
 void initialize(const String& dataFolder);
 }  // namespace audio
 
