@@ -283,13 +283,12 @@ bool is_default_value(const Value& object, const ValueOps* type) {
 
 namespace {
 // The first instantiable class usable as the abstract class record `type`: the registry's order when the
-// type is registered, else the first concrete class of its table of subtypes.
+// registry has one (the game's own types), else the first concrete class of its table of subtypes.
 Value make_first_derived(const ValueOps* type) {
     if (const TypeInfo* info = type_registry::find(*type->record_type)) {
         for (const TypeInfo* d : get_instantiable_derived_class_array(info))
             if (d->value_ops_fn && d->value_ops_fn()->make)
                 return Value(d->value_ops_fn()->make(), d->value_ops_fn());
-        CommonLib::throw_index_out_of_range();
     }
     std::any made = type->make_derived ? type->make_derived() : std::any();
     if (!made.has_value()) CommonLib::throw_index_out_of_range();

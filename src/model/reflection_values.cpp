@@ -144,8 +144,15 @@ String get_plain_type_name(const ValueOps* type) {
 }
 
 String get_display_name(const ValueOps* type) {
-    if (type && type->kind == ValueKind::List && !type->is_array)
+    if (!type) return String("null");
+    // The steps of a registered type's display name: its DisplayName, its TagAttribute display name, its
+    // own name, or "<" + the names of its generic arguments + ">".
+    if (const TypeInfo* info = type_registry::find(type->record_type ? *type->record_type : *type->type))
+        return reflection::get_display_name(info);
+    if (type->kind == ValueKind::List && !type->is_array)
         return "<" + get_plain_type_name(type->element_ops()) + ">";
+    if (type->is_dictionary)
+        return "<" + get_plain_type_name(type->key_ops()) + "," + get_plain_type_name(type->value_ops()) + ">";
     return get_plain_type_name(type);
 }
 

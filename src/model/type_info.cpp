@@ -6,6 +6,7 @@
 
 #include "model/model_keys.h"
 #include "model/record_model.h"
+#include "model/type_names.h"
 
 namespace StoneFinchGames::TheGame {
 
@@ -93,10 +94,24 @@ void register_core_types();
 }
 
 namespace {
-// The model's own types register on first use of the registry, before any lookup can miss them.
+// The built-in types and the model's own types register on first use of the registry, before any lookup can
+// miss them: a lookup gives the same answer on every call.
 void ensure_core_types() {
     static std::once_flag once;
-    std::call_once(once, [] { detail::register_core_types(); });
+    std::call_once(once, [] {
+        primitive_type_info<String>();
+        primitive_type_info<int32_t>();
+        primitive_type_info<uint32_t>();
+        primitive_type_info<bool>();
+        primitive_type_info<int64_t>();
+        primitive_type_info<uint64_t>();
+        primitive_type_info<float>();
+        primitive_type_info<double>();
+        primitive_type_info<uint8_t>();
+        primitive_type_info<int16_t>();
+        primitive_type_info<uint16_t>();
+        detail::register_core_types();
+    });
 }
 }  // namespace
 
@@ -214,15 +229,114 @@ const TypeInfo* primitive_type_info<uint16_t>() {
 
 namespace reflection {
 
+namespace {
+
+// The game's own types: the registered records and enumerations, not the built-in types, the collections of
+// the runtime (List, Dictionary, arrays) or constructed generic instances.
+bool is_own_type(const TypeInfo* t) {
+    return t->kind != TypeKind::Primitive && t->cpp_type != std::type_index(typeid(String)) && !t->is_generic() &&
+           t->namespace_name != "System" && !t->namespace_name.StartsWith("System.");
+}
+
+// The set of types is fixed for the run: taken once, on first use, after every type reachable from the
+// registered ones (bases, subtypes, type arguments) has registered too.
+const std::vector<const TypeInfo*>& own_types() {
+    static const std::vector<const TypeInfo*> types = [] {
+        size_t walked = 0;
+        for (std::vector<const TypeInfo*> all = type_registry::all(); walked < all.size();
+             all = type_registry::all()) {
+            for (; walked < all.size(); ++walked) {
+                static_cast<void>(all[walked]->base());
+                static_cast<void>(all[walked]->subtypes());
+                static_cast<void>(all[walked]->type_arguments());
+            }
+        }
+        std::vector<const TypeInfo*> out;
+        for (const TypeInfo* t : type_registry::all())
+            if (is_own_type(t)) out.push_back(t);
+        return out;
+    }();
+    return types;
+}
+
+const std::vector<const TypeInfo*>& own_classes() {
+    static const std::vector<const TypeInfo*> classes = [] {
+        std::vector<const TypeInfo*> out;
+        for (const TypeInfo* t : own_types())
+            if (t->kind == TypeKind::Class) out.push_back(t);
+        return out;
+    }();
+    return classes;
+}
+
+// A per-key cache filled on first use; an absent result is kept like any other.
+template <class Key, class Value>
+class Cache {
+public:
+    template <class Compute>
+    Value get(const Key& key, Compute compute) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = map_.find(key);
+            if (it != map_.end()) return it->second;
+        }
+        Value v = compute();
+        std::lock_guard<std::mutex> lock(mutex_);
+        return map_.emplace(key, std::move(v)).first->second;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<Key, Value> map_;
+};
+
+// Array types: named after their element ("System.Int32[]"), made on request and never registered (the
+// runtime's arrays are not types of the game). The element of each is kept here.
+struct ArrayTypes {
+    std::mutex mutex;
+    std::unordered_map<const TypeInfo*, const TypeInfo*> array_by_element;
+    std::unordered_map<const TypeInfo*, const TypeInfo*> element_by_array;
+};
+ArrayTypes& array_types() {
+    static ArrayTypes a;
+    return a;
+}
+const TypeInfo* element_of_array(const TypeInfo* type) {
+    auto& a = array_types();
+    std::lock_guard<std::mutex> lock(a.mutex);
+    auto it = a.element_by_array.find(type);
+    return it == a.element_by_array.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+const TypeInfo* make_array_type(const TypeInfo* element) {
+    auto& a = array_types();
+    std::lock_guard<std::mutex> lock(a.mutex);
+    auto it = a.array_by_element.find(element);
+    if (it != a.array_by_element.end()) return it->second;
+    auto* info = new TypeInfo();
+    info->cpp_type = typeid(void);
+    info->full_name = element->full_name + "[]";
+    info->namespace_name = element->namespace_name;
+    info->name_path = element->name_path + "[]";
+    info->name = element->name + "[]";
+    info->kind = TypeKind::Class;
+    a.array_by_element.emplace(element, info);
+    a.element_by_array.emplace(info, element);
+    return info;
+}
+
+const TypeInfo* get_array_element_type(const TypeInfo* type) {
+    return element_of_array(type);
+}
+
 std::vector<const TypeInfo*> get_all_types_array() {
-    return type_registry::all();
+    return own_types();
 }
 
 std::vector<const TypeInfo*> get_all_classes_array() {
-    std::vector<const TypeInfo*> out;
-    for (const TypeInfo* t : type_registry::all())
-        if (t->kind == TypeKind::Class && t->cpp_type != std::type_index(typeid(String))) out.push_back(t);
-    return out;
+    return own_classes();
 }
 
 String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_yaml_mode,
@@ -249,6 +363,8 @@ String get_full_name_without_namespace(const TypeInfo* type, bool nested_types_y
 }
 
 String get_nice_full_name(const TypeInfo* type) {
+    if (const TypeInfo* element = element_of_array(type))
+        return "System.Array <" + get_nice_full_name(element) + ">";
     if (!type->is_generic()) return String(replace_all(type->full_name.str(), "+", ".."));
     std::string def = type->full_name.str();
     def = replace_all(def.substr(0, def.size() >= 2 ? def.size() - 2 : 0), "+", "..");
@@ -263,17 +379,23 @@ String get_nice_full_name(const TypeInfo* type) {
 }
 
 const TypeInfo* get_type_by_full_name(const String& name) {
-    for (const TypeInfo* t : type_registry::all())
-        if (!t->is_generic() && t->full_name == name) return t;
-    return nullptr;
+    static Cache<std::string, const TypeInfo*> type_by_full_name;
+    return type_by_full_name.get(name.str(), [&]() -> const TypeInfo* {
+        for (const TypeInfo* t : own_types())
+            if (t->full_name == name) return t;
+        return nullptr;
+    });
 }
 
 const TypeInfo* get_type_by_full_name_without_namespace(const String& name) {
-    // Built once per name on first use would need invalidation as families register; the registry is
-    // small enough to scan.
-    for (const TypeInfo* t : type_registry::all())
-        if (get_full_name_without_namespace(t, true, false) == name) return t;
-    throw CommonLib::Exception("Can not find type " + name);
+    static Cache<std::string, const TypeInfo*> type_by_full_name_without_namespace;
+    const TypeInfo* found = type_by_full_name_without_namespace.get(name.str(), [&]() -> const TypeInfo* {
+        for (const TypeInfo* t : own_types())
+            if (get_full_name_without_namespace(t, true, false) == name) return t;
+        return nullptr;
+    });
+    if (!found) throw CommonLib::Exception("Can not find type " + name);
+    return found;
 }
 
 const TypeInfo* get_topmost_base_type(const TypeInfo* type) {
@@ -283,10 +405,13 @@ const TypeInfo* get_topmost_base_type(const TypeInfo* type) {
 }
 
 std::vector<const TypeInfo*> get_instantiable_derived_class_array(const TypeInfo* type) {
-    std::vector<const TypeInfo*> out;
-    for (const TypeInfo* t : get_all_classes_array())
-        if (!t->is_abstract && t->derives_from(type)) out.push_back(t);
-    return out;
+    static Cache<const TypeInfo*, std::vector<const TypeInfo*>> instantiable_derived_class_array_by_type;
+    return instantiable_derived_class_array_by_type.get(type, [&] {
+        std::vector<const TypeInfo*> out;
+        for (const TypeInfo* t : own_classes())
+            if (!t->is_abstract && t->derives_from(type)) out.push_back(t);
+        return out;
+    });
 }
 
 std::vector<const TypeInfo*> internal_get_instantiable_derived_class_array(const TypeInfo* type) {
