@@ -479,6 +479,13 @@ TEST_F(LevelObjectAssets, EveryTypeHasItsModelKeyAndTheCopyProperty) {
     expect_property<BallData>(988, [](BallData& b) { b.hitByForce[0]->force += 1; });
     expect_property<BallData::ForceHit_s>(989, [](BallData::ForceHit_s& f) { f.hit->hitStun += 1; });
     expect_property<DamageWallData>(992, [](DamageWallData& w) { w.toxicDamagePerFrame.raw += 1; });
+    // The body assets compare their child bodies first.
+    for (const CommonLib::RecordView* view :
+         {type_info_of<ProjectileData>()->view(), type_info_of<BallData>()->view(),
+          type_info_of<DestroyableData>()->view(), type_info_of<HazardData>()->view(),
+          type_info_of<ActivableData>()->view()}) {
+        EXPECT_EQ(std::string(view->members.at(0).name), "ChildBodyDataArray") << view->full_name;
+    }
     const TypeInfo* animation = type_registry::find(typeid(HazardData::AnimationData_s));
     ASSERT_TRUE(animation);
     EXPECT_EQ(animation->own_key(), 845);

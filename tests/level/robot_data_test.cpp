@@ -277,7 +277,9 @@ TEST_F(RobotRecords, ARobotInstanceRefersToItsAssetByPath) {
     EXPECT_FALSE(equal<JointFx>(make<JointFx::Destroy>(), make<JointFx::Shake>()));
     EXPECT_TRUE(equal<JointFx>(make<JointFx::Destroy>(), make<JointFx::Destroy>()));
 
-    EXPECT_EQ(type_info_of<AssetRef_s<RobotData>>()->own_key(), 964);
+    const TypeInfo* robot_ref = type_registry::find(typeid(AssetRef_s<RobotData>));
+    ASSERT_TRUE(robot_ref);
+    EXPECT_EQ(robot_ref->own_key(), 964);
 }
 
 template <class T>
@@ -342,7 +344,7 @@ TEST_F(RobotRecords, EveryTypeHasItsModelKeyTagAndTheCopyProperty) {
     }
 
     // Comparison order: the asset's arrays first, then its flags and timings.
-    const auto& members = CommonLib::record_view<RobotData>().members;
+    const auto& members = type_info_of<RobotData>()->view()->members;
     ASSERT_GE(members.size(), 5u);
     EXPECT_EQ(std::string(members[3].name), "aiDriven");
     EXPECT_EQ(std::string(members[4].name), "shockDuration");

@@ -314,13 +314,17 @@ Effect filled_kind(int32_t seed) {
 
 TEST_F(FeedbackEffectRecords, EveryTypeHasItsModelKeyTagAndTheCopyProperty) {
     expect_family_member<ControllerRumbleData>(805, [](ControllerRumbleData& r) { r.defaultRumble->fatDuration += 1; });
-    expect_family_member<Rumble>(806, [](Rumble& r) { r.thinShape = Rumble::ShapeEnum::rampDown; });
+    expect_family_member<Rumble>(806, [](Rumble& r) { r.thinDuration += 1; });
     expect_family_member<FullScreenEffectData>(809, [](FullScreenEffectData& f) { f.darkenScreen.g += 1; });
     expect_family_member<ParticleEmitterData>(810, [](ParticleEmitterData& p) { p.particle->life.x += 1.0f; });
     expect_family_member<ParticleEmitterData::Emitter>(811, [](ParticleEmitterData::Emitter& e) { e.offset.z += 1.0f; });
     expect_family_member<ParticleEmitterData::Particle>(813, [](ParticleEmitterData::Particle& p) {
         p.sprite.set_Path(String("other"));
     });
+
+    const TypeInfo* rumble_ref = type_registry::find(typeid(CommonLib::AssetRef_s<ControllerRumbleData>));
+    ASSERT_TRUE(rumble_ref);
+    EXPECT_EQ(rumble_ref->own_key(), 807);
 
     // The effect kinds, through their base: tags 10 to 17, each kind's own key, all looked up as the base.
     EXPECT_EQ(type_info_of<SpriteEffectData>()->own_key(), 808);
