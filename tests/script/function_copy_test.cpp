@@ -185,9 +185,9 @@ void check_class(int32_t seed) {
     if constexpr (CommonLib::own_member_count<T>() > 0) {
         // A previous copy of another filling is the destination.
         auto previous = make<T>();
-        Filler(seed + 500).fill(*previous);
+        Filler(seed + 517).fill(*previous);
         testing::expect_copy_property<FunctionData>(source, previous, [seed](FunctionData& f) {
-            Filler(seed + 1000).fill(static_cast<T&>(f));
+            Filler(seed + 1043).fill(static_cast<T&>(f));
         });
     } else {
         auto dst = make<T>();
@@ -262,8 +262,8 @@ void check_auxiliary(int32_t seed) {
     EXPECT_TRUE(generated::deep_equals<T>(source, back));
     EXPECT_EQ(write(*back), b);
     auto previous = make<T>();
-    Filler(seed + 500).fill(*previous);
-    testing::expect_copy_property<T>(source, previous, [seed](T& o) { Filler(seed + 1000).fill(o); });
+    Filler(seed + 517).fill(*previous);
+    testing::expect_copy_property<T>(source, previous, [seed](T& o) { Filler(seed + 1043).fill(o); });
 }
 
 TEST(FunctionCopy, TheAuxiliaryRecordsPassThePropertyTest) {

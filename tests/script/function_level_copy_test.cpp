@@ -30,9 +30,9 @@ void check_function(int32_t seed) {
     EXPECT_EQ(fn_bytes(*back), b);
     if constexpr (CommonLib::own_member_count<T>() > 0) {
         auto previous = make<T>();
-        Filler(seed + 500).fill(*previous);
+        Filler(seed + 517).fill(*previous);
         testing::expect_copy_property<FunctionData>(source, previous, [seed](FunctionData& f) {
-            Filler(seed + 1000).fill(static_cast<T&>(f));
+            Filler(seed + 1043).fill(static_cast<T&>(f));
         });
     } else {
         auto dst = make<T>();
@@ -62,8 +62,8 @@ void check_entry(int32_t seed) {
     EXPECT_TRUE(generated::deep_equals<T>(source, back));
     EXPECT_EQ(entry_bytes(*back), b);
     auto previous = make<T>();
-    Filler(seed + 500).fill(*previous);
-    testing::expect_copy_property<T>(source, previous, [seed](T& o) { Filler(seed + 1000).fill(o); });
+    Filler(seed + 517).fill(*previous);
+    testing::expect_copy_property<T>(source, previous, [seed](T& o) { Filler(seed + 1043).fill(o); });
 }
 
 TEST(LevelFunctionCopy, EveryTypePassesThePropertyTest) {

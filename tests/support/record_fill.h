@@ -1,15 +1,16 @@
 #pragma once
 // Fills every record member of an object with non-default values derived from a running seed, for the
 // property tests of record families: numbers, flags, enumerations (a declared value other than the
-// default where there is one), texts, fixed-point values, value records (asset references among them),
+// current one where there is one, picked by the seed), texts, fixed-point values, value records (asset references among them),
 // arrays and lists of these (two elements each), DicoLists (two pairs) and, to a bounded depth, nested
 // concrete class records. Members of abstract or polymorphic class types are left to the test, which
-// picks their runtime types itself.
+// picks their runtime types itself, or to a rule the test gives the filler.
 //
 // The walk goes through the members' run-time views (one per type, built by the type's family), so a
 // test that fills a record needs only the record's own header, never the types it reaches.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <typeinfo>
 
@@ -25,6 +26,14 @@ namespace StoneFinchGames::TheGame::testing {
 class RecordFiller {
 public:
     explicit RecordFiller(int32_t seed = 1, int32_t max_depth = 2) : seed_(seed), max_depth_(max_depth) {}
+
+    // A rule tried before the built-in ones for every value: it sets the value and returns true to take
+    // it, or returns false to leave it to the built-in rules.
+    using Rule = std::function<bool(RecordFiller& filler, std::any& value, const CommonLib::ValueOps* ops)>;
+    RecordFiller& with_rule(Rule rule) {
+        rule_ = std::move(rule);
+        return *this;
+    }
 
     template <CommonLib::Record T>
     void fill(T& o) {
@@ -77,6 +86,7 @@ private:
     bool make(std::any& v, const ValueOps* ops) {
         using CommonLib::ValueKind;
         if (ops == nullptr) return false;
+        if (rule_ && rule_(*this, v, ops)) return true;
         if (*ops->type == typeid(CommonLib::Fix)) {
             v = CommonLib::Fix::from_raw(next() * 4099);
             return true;
@@ -89,8 +99,13 @@ private:
                 v = CommonLib::String("text" + std::to_string(next()));
                 return true;
             case ValueKind::Enum: {
+                // A declared value other than the current one, picked by the seed.
                 const int64_t current = ops->enum_to_int(v);
-                for (const auto& m : ops->enum_info()->members) {
+                const auto& members = ops->enum_info()->members;
+                const size_t n = members.size();
+                const size_t start = static_cast<size_t>(next());
+                for (size_t i = 0; i < n; ++i) {
+                    const auto& m = members[(start + i) % n];
                     if (m.value != current) {
                         v = ops->enum_from_int(m.value);
                         return true;
@@ -146,6 +161,7 @@ private:
     int32_t seed_;
     int32_t max_depth_;
     int32_t depth_ = 0;
+    Rule rule_;
 };
 
 }  // namespace StoneFinchGames::TheGame::testing

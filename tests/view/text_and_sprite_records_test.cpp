@@ -2,6 +2,8 @@
 // the texts, null and empty forms, copy and equality, model keys and copy places.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assets/text_and_sprite_records.h"
 #include "copy/copy_property.h"
 #include "core/exceptions.h"
@@ -262,7 +264,9 @@ TEST_F(TextAndSpriteRecords, FilledRecordsRoundTripAndHaveTheCopyProperty) {
         expect_copy_property<SpriteData>(s, RecordFiller(seed + 30).filled<SpriteData>(),
                                          [](SpriteData& x) { x.size.x += 1; });
 
-        const Ptr<LocalizationData> d = filler.filled<LocalizationData>();
+        // The filler leaves maps alone: the texts are given here.
+        const Ptr<LocalizationData> d = table({{"en", texts({{"A", "x"}, {"B", nullptr}})}, {"de", Texts()}});
+        d->textByIdByLanguage[String("en")].Add(String("K" + std::to_string(seed)), String("v"));
         const Ptr<LocalizationData> d_back = read_class_record<LocalizationData>(class_record_bytes(*d));
         EXPECT_TRUE(equal(d, d_back));
         EXPECT_EQ(class_record_bytes(*d_back), class_record_bytes(*d));
