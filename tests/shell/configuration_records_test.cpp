@@ -162,6 +162,17 @@ TEST_F(ConfigurationRecords, EqualityWalksThePadsInOrder) {
     EXPECT_FALSE(generated::deep_equals<Configuration>(a, b));
 }
 
+TEST_F(ConfigurationRecords, TrainingArraysReadInEitherFormAndKeepTheirDefaultsOtherwise) {
+    // {16: packed [2, 0, 3]}
+    Ptr<Configuration::TrainingConfig> t =
+        read_class_record<Configuration::TrainingConfig>(wire_bytes({0x82, 0x01, 0x03, 0x02, 0x00, 0x03}));
+    ASSERT_EQ(t->spawnerTeamIdArray.Length(), 3);
+    EXPECT_EQ(t->spawnerTeamIdArray[2], 3);
+    EXPECT_EQ(t->spawnerFlipXArray.Length(), 10);
+    EXPECT_EQ(t->spawnerLocationArray.Length(), 10);
+    EXPECT_EQ(t->enemyLifeMultiplier, 250);
+}
+
 TEST_F(ConfigurationRecords, EveryTypeHasItsModelKeyAndTheCopyProperty) {
     expect_filled_record_property<Configuration>(1071, [](Configuration& c) { c.gammaCorrection += 1; });
     expect_filled_record_property<Configuration::GamePadConfig>(

@@ -16,6 +16,7 @@
 #include "shell/save_game.h"
 #include "shell/shell_record_support.h"
 #include "sim/game_state.h"
+#include "model/type_info.h"
 #include "support/generated_code.h"
 #include "support/record_wire.h"
 
@@ -274,6 +275,39 @@ TEST_F(SaveAndDumpRecords, GameDumpsReadFromNothingAndCopyTheirLists) {
     EXPECT_TRUE(generated::deep_equals<GameDump>(dump, other)) << "a null log equals an empty one";
     other->logLineList.Add(String("x"));
     EXPECT_FALSE(generated::deep_equals<GameDump>(dump, other));
+}
+
+template <class T>
+int32_t model_key() {
+    const TypeInfo* info = type_registry::find(typeid(T));
+    return info ? info->own_key() : -1;
+}
+
+TEST_F(SaveAndDumpRecords, ValueRecordsAndMapEntriesHaveTheirModelKeys) {
+    using CommonLib::DicoList;
+    using CommonLib::Dictionary;
+    using CommonLib::KeyValue_s;
+    using CommonLib::KeyValuePair;
+    EXPECT_EQ(model_key<SurvivalEnemyId_s>(), 1018);
+    EXPECT_EQ(model_key<SurvivalResultKillCount_s>(), 1103);
+    EXPECT_EQ(model_key<SurvivalResultPlayer_s>(), 1104);
+    EXPECT_EQ(model_key<SaveGame::PlayableCharacterInfo_s>(), 1105);
+    EXPECT_EQ(model_key<SaveGame::AltMoveConfig_s>(), 1106);
+    EXPECT_EQ(model_key<OnlineFrame_s>(), 1094);
+    EXPECT_EQ((model_key<KeyValue_s<int32_t, Ptr<GameState>>>()), 1095);
+    EXPECT_EQ((model_key<DicoList<int32_t, Ptr<GameState>>>()), 1096);
+    EXPECT_EQ(model_key<Entry_s>(), 1110);
+    EXPECT_EQ((model_key<KeyValuePair<String, Dictionary<String, List<Entry_s>>>>()), 1108);
+    EXPECT_EQ((model_key<KeyValuePair<String, List<Entry_s>>>()), 1109);
+    EXPECT_EQ(model_key<CommonLib::LoadingTracking_s>(), 1111);
+    EXPECT_EQ(model_key<MenuAudioEvent_s>(), 1066);
+    EXPECT_EQ((model_key<KeyValue_s<String, MenuAudioEvent_s>>()), 1067);
+    EXPECT_EQ((model_key<DicoList<String, MenuAudioEvent_s>>()), 1068);
+    EXPECT_EQ(model_key<SurvivalDynamicEvent_s>(), 1085);
+    EXPECT_EQ((model_key<KeyValuePair<String, Ptr<SurvivalEnemyIdList>>>()), 1086);
+    EXPECT_EQ((model_key<KeyValuePair<int32_t, int32_t>>()), 1088);
+    EXPECT_EQ(model_key<SurvivalBiomeInstance::BiomeBackground_s>(), 1090);
+    EXPECT_EQ(model_key<SurvivalCampaign>(), 1082);
 }
 
 TEST_F(SaveAndDumpRecords, EveryTypeHasItsModelKeyAndTheCopyProperty) {
