@@ -1,3 +1,5 @@
+// Decor sprite animations and the post-effect settings: registration and the one instantiation of their
+// engines.
 #include "level/decor_sprite_animation.h"
 
 #include "copy/generated.h"
@@ -18,4 +20,12 @@ KELVARN_BIND_COPY_TYPES(DecorSpriteAnimation, DecorSpriteAnimation::Scroll, Deco
                         DecorSpriteAnimation::BlinkSmoothColor, DecorSpriteAnimation::BackAndForth,
                         DecorSpriteAnimation::Turbulence, PostFxSetting)
 KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::Scroll)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::Blink)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::BlinkSmooth)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::Rotate)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::Quake)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::BlinkSmoothColor)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::BackAndForth)
+KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::DecorSpriteAnimation::Turbulence)
 KELVARN_INSTANTIATE_RECORD_ENGINES(StoneFinchGames::TheGame::PostFxSetting)
