@@ -11,6 +11,7 @@
 #include "copy/copy_property.h"
 #include "copy/deep_copy.h"
 #include "copy/deep_equals.h"
+#include "assets/text_and_sprite_records.h"
 #include "core/exceptions.h"
 #include "level/level_data.h"
 #include "level/level_object.h"
@@ -18,6 +19,7 @@
 #include "model/record_test_util.h"
 #include "model/standalone_type_model.h"
 #include "script/functions_flow.h"
+#include "shell/audio_config_data.h"
 #include "support/generated_code.h"
 #include "support/record_fill.h"
 
@@ -320,6 +322,8 @@ TEST_F(LevelRecords, EveryTypeHasItsModelKeyAndTheCopyProperty) {
     EXPECT_EQ(type_info_of<LevelObjectRef_s<LevelObject::CharacterSpawner>>()->own_key(), 971);
     EXPECT_EQ(type_info_of<LevelObjectRef_s<LevelObject::AiPosition>>()->own_key(), 1176);
     EXPECT_EQ(type_info_of<CommonLib::AssetRef_s<LevelData>>()->own_key(), 911);
+    EXPECT_EQ(type_info_of<CommonLib::AssetRef_s<CommonLib::LocalizationData>>()->own_key(), 1113);
+    EXPECT_EQ(type_info_of<CommonLib::AssetRef_s<AudioConfigData>>()->own_key(), 1145);
 }
 
 }  // namespace
