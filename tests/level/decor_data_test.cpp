@@ -48,25 +48,9 @@ bool equal(const Ptr<T>& a, const Ptr<T>& b) {
     return generated::deep_equals<T>(a, b);
 }
 
-template <class R>
-std::string read_error(const Bytes& bytes) {
-    try {
-        from_bytes<R>(bytes);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::read_error;
 
-template <class R>
-std::string write_error(const Ptr<R>& o) {
-    try {
-        to_bytes<R>(o);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::write_error;
 
 Bytes float_bytes(float f) {
     const uint32_t u = std::bit_cast<uint32_t>(f);
@@ -74,9 +58,7 @@ Bytes float_bytes(float f) {
             static_cast<uint8_t>(u >> 24)};
 }
 
-bool contains(const Bytes& haystack, const Bytes& needle) {
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
-}
+using testing::contains;
 
 const float kToRadians = std::bit_cast<float>(0x3C8EFA35u);
 

@@ -46,15 +46,7 @@ bool equal(const Ptr<T>& a, const Ptr<T>& b) {
     return generated::deep_equals<T>(a, b);
 }
 
-template <class R>
-std::string read_error(const Bytes& bytes) {
-    try {
-        from_bytes<R>(bytes);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::read_error;
 
 std::vector<int32_t> field_numbers(const Bytes& bytes) {
     wire::ProtoReader r(bytes);

@@ -46,29 +46,11 @@ bool equal(const Ptr<T>& a, const Ptr<T>& b) {
     return generated::deep_equals<T>(a, b);
 }
 
-template <class R>
-std::string read_error(const Bytes& bytes) {
-    try {
-        from_bytes<R>(bytes);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::read_error;
 
-template <class R>
-std::string write_error(const Ptr<R>& o) {
-    try {
-        to_bytes<R>(o);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::write_error;
 
-bool contains(const Bytes& haystack, const Bytes& needle) {
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
-}
+using testing::contains;
 
 Ptr<ChildBodyData> child(const char* path) {
     auto c = make<ChildBodyData>();

@@ -39,19 +39,9 @@ Ptr<T> read_body(const Bytes& b, BodyPtr into = nullptr) {
     return std::dynamic_pointer_cast<T>(from_bytes<Body>(b, std::move(into)));
 }
 
-template <class R>
-std::string read_error(const Bytes& bytes) {
-    try {
-        from_bytes<R>(bytes);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::read_error;
 
-bool contains(const Bytes& haystack, const Bytes& needle) {
-    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
-}
+using testing::contains;
 
 TEST_F(LevelObjectInstances, BodyKindsTravelAsTheirPartInsideTheBodyMessage) {
     // An empty tag-23 part: an ActivableInstance with its constructor's defaults.

@@ -40,15 +40,7 @@ bool equal(const Ptr<T>& a, const Ptr<T>& b) {
     return generated::deep_equals<T>(a, b);
 }
 
-template <class R>
-std::string read_error(const Bytes& bytes) {
-    try {
-        from_bytes<R>(bytes);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::read_error;
 
 TEST_F(StoryRecords, ActionsAndConditionsTravelAsTheirKind) {
     EXPECT_EQ(to_bytes<StoryAction>(make<StrDataContinue>()), (Bytes{0x52, 0x00}));

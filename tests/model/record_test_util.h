@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "core/exceptions.h"
 
 #include "model/record_model.h"
 #include "model/standalone_type_model.h"
@@ -31,6 +35,33 @@ Bytes value_bytes(const T& v) {
     wire::ProtoWriter w;
     record_io::write_value(v, w);
     return w.take();
+}
+
+// The message of the error that reading the buffer as a T raises, or "no error".
+template <class T>
+std::string read_error(const Bytes& b, Ptr<T> into = nullptr) {
+    try {
+        from_bytes<T>(b, std::move(into));
+    } catch (const CommonLib::Exception& e) {
+        return e.Message().str();
+    }
+    return "no error";
+}
+
+// The message of the error that writing the record raises, or "no error".
+template <class T>
+std::string write_error(const Ptr<T>& o) {
+    try {
+        to_bytes<T>(o);
+    } catch (const CommonLib::Exception& e) {
+        return e.Message().str();
+    }
+    return "no error";
+}
+
+// Whether `needle` stands somewhere in `haystack`, byte for byte.
+inline bool contains(const Bytes& haystack, const Bytes& needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
 
 }  // namespace StoneFinchGames::TheGame::testing

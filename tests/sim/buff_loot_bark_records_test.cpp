@@ -63,29 +63,11 @@ Bytes concat(std::initializer_list<Bytes> parts) {
     return out;
 }
 
-bool contains(const Bytes& hay, const Bytes& needle) {
-    return std::search(hay.begin(), hay.end(), needle.begin(), needle.end()) != hay.end();
-}
+using testing::contains;
 
-template <class T>
-std::string read_error(const Bytes& bytes) {
-    try {
-        from_bytes<T>(bytes);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::read_error;
 
-template <class T>
-std::string write_error(const Ptr<T>& o) {
-    try {
-        to_bytes<T>(o);
-    } catch (const CommonLib::Exception& e) {
-        return e.Message().str();
-    }
-    return "no error";
-}
+using testing::write_error;
 
 template <class T>
 Ptr<T> round_trip(const Ptr<T>& o) {
