@@ -1,5 +1,7 @@
 // The profiler session's record is written, copied and compared while another thread still records marks
-// into it: every access to its member goes through the profiler's locks.
+// into it: every access to its member goes through the profiler's locks. It runs in the optimised and the
+// AddressSanitizer builds; the ThreadSanitizer run covers the profiler's own locking in the engine tests,
+// since building the whole game library a third time does not fit the test run's time.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,7 +21,7 @@ using CommonLib::Ptr;
 using CommonLib::String;
 namespace profiler = CommonLib::profiler;
 
-TEST(ThreadsProfilerSessionRecord, WritingCopyingAndComparingTakeTheProfilersLocks) {
+TEST(ProfilerSessionRecordConcurrency, WritingCopyingAndComparingTakeTheProfilersLocks) {
     testing::ensure_generated_code_loaded();
     profiler::reset_for_tests();
     profiler::set_enabled(true);
