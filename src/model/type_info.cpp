@@ -297,9 +297,10 @@ struct ArrayTypes {
     std::unordered_map<const TypeInfo*, const TypeInfo*> array_by_element;
     std::unordered_map<const TypeInfo*, const TypeInfo*> element_by_array;
 };
+// Array types live as long as the registry's own entries: they are handed out for the whole run.
 ArrayTypes& array_types() {
-    static ArrayTypes a;
-    return a;
+    static ArrayTypes* const a = new ArrayTypes();
+    return *a;
 }
 const TypeInfo* element_of_array(const TypeInfo* type) {
     auto& a = array_types();

@@ -72,7 +72,8 @@ TEST_F(GlobalStateRecords, EmptyMessagesReadAsConstructedRecords) {
     EXPECT_FALSE(s->customWeekly);
 
     // A training mode without field 8 has an empty list; a campaign has difficulty 1 and no help.
-    auto* t = dynamic_cast<GameMode::Training*>(read_class_record<GameMode>(wire_bytes({0x3A, 0x00})).get());
+    Ptr<GameMode> training = read_class_record<GameMode>(wire_bytes({0x3A, 0x00}));
+    auto* t = dynamic_cast<GameMode::Training*>(training.get());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->spawnableList.count_or_zero(), 0);
     EXPECT_FALSE(t->spawnableList.IsNull());
